@@ -1,0 +1,194 @@
+// The Vuz Ezer window Form1: forwards its events to the rules and paints what they decided.
+#include "game/ride/qt/ride_window.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <exception>
+
+namespace prismvale::ride::qt {
+
+using prismvale::qt::px;
+using prismvale::qt::toQColor;
+
+namespace {
+
+constexpr int CellSize = 17;   /* 255 twips */
+constexpr int CellPitch = 24;  /* 360 twips */
+constexpr int FirstLeft = 32;  /* 480 twips: column 0 */
+constexpr int BottomTop = 472; /* 7080 twips: row 0 */
+
+QFont designFont(const char* family, double points, bool bold)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text, const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+}  // namespace
+
+BoardView::BoardView(const RideGame& game, const prismvale::qt::QtPictures& pictures, QWidget* parent)
+    : QWidget(parent), game_(game), pictures_(pictures)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect BoardView::viewRect(int i)
+{
+    const int column = i % BoardColumns;
+    const int row = i / BoardColumns;
+    return {FirstLeft + CellPitch * column, BottomTop - CellPitch * row, CellSize, CellSize};
+}
+
+int BoardView::cellAt(QPoint point) const
+{
+    const int x = point.x() - FirstLeft;
+    const int y = point.y() - (BottomTop - CellPitch * (BoardRows - 1));
+    if (x < 0 || y < 0 || x % CellPitch >= CellSize || y % CellPitch >= CellSize)
+        return -1;
+    const int column = x / CellPitch;
+    const int row = BoardRows - 1 - y / CellPitch;
+    if (column >= BoardColumns || row < 0)
+        return -1;
+    const int i = row * BoardColumns + column;
+    return game_.Image1[static_cast<std::size_t>(i)].visible ? i : -1;
+}
+
+void BoardView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(game_.Picture1BackColor));
+    if (const QPixmap& background = pictures_.pixmap(game_.Picture1Picture); !background.isNull())
+        painter.drawPixmap(rect(), background);
+    for (int i = 0; i < CellCount; ++i) {
+        const View& view = game_.Image1[static_cast<std::size_t>(i)];
+        if (view.visible && view.picture != NoPicture)
+            painter.drawPixmap(viewRect(i), pictures_.pixmap(view.picture));
+    }
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (const int i = cellAt(event->position().toPoint()); i >= 0)
+        emit cellClicked(i);
+}
+
+RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platform, QWidget* parent)
+    : QMainWindow(parent),
+      platform_(platform),
+      screenFirst_(*platform.audio, platform.dialogs, [this] { paintNow(); }),
+      game_(settings, Services{platform.pictures, platform.files, screenFirst_, screenFirst_, platform.random,
+                               platform.documents, platform.process})
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Prismvale"));
+    setWindowIcon(QIcon(QStringLiteral(":/window/program_icon.png")));
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    client_->setFixedSize(px(11880), px(8160));
+    setCentralWidget(client_);
+
+    auto* line3 = new QFrame(client_);
+    line3->setObjectName(QStringLiteral("Line3"));
+    line3->setGeometry(0, 0, px(11880), 2);
+    line3->setAutoFillBackground(true);
+    line3->setPalette(QPalette(Qt::black, Qt::black));
+
+    board_ = new BoardView(game_, platform.pictures, client_);
+    board_->setObjectName(QStringLiteral("Picture1"));
+    board_->setGeometry(px(1080), px(600), px(10215), px(7455));
+
+    const QFont scoreFont = designFont("MS Sans Serif", 13.5, true);
+    makeLabel(client_, "Label2", {px(4680), px(120), px(975), px(375)}, QStringLiteral("Score :"), scoreFont);
+    label1_ = makeLabel(client_, "Label1", {px(5760), px(120), px(2775), px(375)}, QString(), scoreFont);
+    label3_ = makeLabel(board_, "Label3", {px(2880), px(2640), px(4455), px(1455)}, QStringLiteral("Winner"),
+                        designFont("Arial Black", 48, true));
+    label3_->setAlignment(Qt::AlignCenter);
+    label3_->hide();
+
+    auto* command1 = new QPushButton(QStringLiteral("Start"), client_);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setGeometry(px(120), px(1800), px(855), px(375));
+    command1->setFocusPolicy(Qt::TabFocus);
+    connect(command1, &QPushButton::clicked, this, [this] { run([this] { game_.Command1_Click(); }); });
+
+    command2_ = new QPushButton(client_);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    command2_->setGeometry(0, 0, px(495), px(495));
+    command2_->setIcon(QIcon(QStringLiteral(":/window/undo.png")));
+    command2_->setIconSize(QSize(24, 24));
+    command2_->setToolTip(QStringLiteral("Take back the last move"));
+    command2_->hide();
+
+    timer2_ = new QTimer(this);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+    connect(timer2_, &QTimer::timeout, this, [this] { run([this] { game_.Timer2_Timer(); }); });
+
+    game_.Picture1Picture = platform.pictures.load("Backgr.gif");
+    run([this] { game_.Form_Load(); });
+}
+
+RideWindow::~RideWindow() = default;
+
+template <typename Handler>
+void RideWindow::run(Handler handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        platform_.process.fatalError(std::string("Unexpected error: ") + error.what());
+    }
+    showState();
+}
+
+void RideWindow::showState()
+{
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, toQColor(game_.BackColor));
+    client_->setPalette(palette);
+
+    label1_->setText(QString::fromStdString(game_.Label1));
+    label3_->setVisible(game_.Label3Visible);
+    command2_->setVisible(game_.Command2Visible);
+    board_->setCursor(Qt::ArrowCursor);
+    if (timer2_->interval() != game_.Timer2.interval)
+        timer2_->setInterval(game_.Timer2.interval);
+    if (timer2_->isActive() != game_.Timer2.enabled)
+        game_.Timer2.enabled ? timer2_->start() : timer2_->stop();
+    board_->update();
+}
+
+void RideWindow::paintNow()
+{
+    showState();
+    repaint();
+}
+
+void RideWindow::closeEvent(QCloseEvent* event)
+{
+    run([this] { game_.Form_Unload(); });
+    event->accept();
+}
+
+}  // namespace prismvale::ride::qt

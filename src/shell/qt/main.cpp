@@ -1,0 +1,63 @@
+// Prismvale: builds the platform services and opens the first window.
+#include "game/ride/qt/ride_window.h"
+#include "media/silent_audio.h"
+#include "settings/game_settings.h"
+#include "shell/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onTerminate(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+/* SIGTERM and Ctrl+C close the windows and leave the event loop like the close button does. */
+void quitOnTerminate(QApplication& app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
+        char byte;
+        [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
+        QApplication::closeAllWindows();
+        app.quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Prismvale"));
+    quitOnTerminate(app);
+
+    prismvale::qt::QtPlatform platform(QCoreApplication::applicationDirPath().toStdString(),
+                                       std::make_unique<prismvale::media::SilentAudio>());
+    prismvale::GameSettings settings;
+    // The launcher's start-up step: Vuz Ezer's music and sound effects on.
+    settings.musicOn = true;
+    settings.soundOn = true;
+
+    prismvale::ride::qt::RideWindow window(settings, platform);
+    window.move(0, 0);
+    window.show();
+    return app.exec();
+}

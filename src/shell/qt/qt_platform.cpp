@@ -1,0 +1,156 @@
+// The real platform services of the program, built once by main and shared by every window.
+#include "shell/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QImage>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace prismvale::qt {
+
+PictureId QtPictures::load(std::string_view name)
+{
+    const QString path = QString::fromStdString(dataPath(folder_, name));
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return NoPicture;
+    const std::string key(name);
+    auto found = ids_.find(key);
+    if (found != ids_.end()) {
+        const Entry& entry = entries_[static_cast<std::size_t>(found->second - 1)];
+        if (entry.modified == info.lastModified() && entry.size == info.size())
+            return found->second;
+    }
+    const QImage image(path);
+    if (image.isNull())
+        return NoPicture;
+    Entry entry{info.lastModified(), info.size(), QPixmap::fromImage(image)};
+    if (found != ids_.end()) {
+        entries_[static_cast<std::size_t>(found->second - 1)] = std::move(entry);
+        return found->second;
+    }
+    entries_.push_back(std::move(entry));
+    const auto id = static_cast<PictureId>(entries_.size());
+    ids_.emplace(key, id);
+    return id;
+}
+
+const QPixmap& QtPictures::pixmap(PictureId id) const
+{
+    if (id < 1 || id > static_cast<PictureId>(entries_.size()))
+        return none_;
+    return entries_[static_cast<std::size_t>(id - 1)].pixmap;
+}
+
+bool QtDialogs::askYesNo(const std::string& text, const std::string& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtDialogs::message(const std::string& text, const std::string& title)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
+                                               QString::fromStdString(prompt), QLineEdit::Normal, QString(), &ok);
+    return ok ? text.toStdString() : std::string();
+}
+
+Rgb QtDialogs::pickColour(Rgb current)
+{
+    const QColor chosen = QColorDialog::getColor(toQColor(current), QApplication::activeWindow());
+    if (!chosen.isValid())
+        return current;
+    return {chosen.red(), chosen.green(), chosen.blue()};
+}
+
+void QtDocuments::open(const std::string& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+void QtProcess::endProgram()
+{
+    exitNow(EXIT_SUCCESS);
+}
+
+void QtProcess::fatalError(const std::string& message)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Prismvale"), QString::fromStdString(message),
+                    QMessageBox::Ok);
+    box.exec();
+    exitNow(EXIT_FAILURE);
+}
+
+void QtProcess::exitNow(int status)
+{
+    // At once: no window gets its close step and no further event runs.
+    for (auto& cleanup : cleanups_)
+        cleanup();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+QtPlatform::QtPlatform(const std::string& folder, std::unique_ptr<Audio> audio)
+    : pictures(folder), files(folder), audio(std::move(audio))
+{
+}
+
+QtPlatform::~QtPlatform() = default;
+
+Services QtPlatform::services()
+{
+    return {pictures, files, *audio, dialogs, random, documents, process};
+}
+
+void ScreenFirst::playSync(const std::string& path)
+{
+    update_();
+    audio_.playSync(path);
+}
+
+bool ScreenFirst::askYesNo(const std::string& text, const std::string& title)
+{
+    update_();
+    return dialogs_.askYesNo(text, title);
+}
+
+void ScreenFirst::message(const std::string& text, const std::string& title)
+{
+    update_();
+    dialogs_.message(text, title);
+}
+
+std::string ScreenFirst::inputBox(const std::string& prompt, const std::string& title)
+{
+    update_();
+    return dialogs_.inputBox(prompt, title);
+}
+
+Rgb ScreenFirst::pickColour(Rgb current)
+{
+    update_();
+    return dialogs_.pickColour(current);
+}
+
+QColor toQColor(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+}  // namespace prismvale::qt

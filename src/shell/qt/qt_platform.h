@@ -1,0 +1,114 @@
+// The real platform services of the program, built once by main and shared by every window.
+#pragma once
+
+#include "shell/clock_random.h"
+#include "shell/disk_files.h"
+#include "shell/services.h"
+
+#include <QDateTime>
+#include <QPixmap>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class QWidget;
+
+namespace prismvale::qt {
+
+/* Pictures decoded once and kept; each load checks that the file is still there and unchanged. */
+class QtPictures final : public Pictures {
+public:
+    explicit QtPictures(std::string folder) : folder_(std::move(folder)) {}
+
+    PictureId load(std::string_view name) override;
+    /* The decoded picture of `id`; a null pixmap for NoPicture. */
+    const QPixmap& pixmap(PictureId id) const;
+
+private:
+    struct Entry {
+        QDateTime modified;
+        qint64 size = 0;
+        QPixmap pixmap;
+    };
+    std::string folder_;
+    std::vector<Entry> entries_; /* entry of id n at n - 1 */
+    std::unordered_map<std::string, PictureId> ids_;
+    QPixmap none_;
+};
+
+class QtDialogs final : public Dialogs {
+public:
+    bool askYesNo(const std::string& text, const std::string& title) override;
+    void message(const std::string& text, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title) override;
+    Rgb pickColour(Rgb current) override;
+};
+
+class QtDocuments final : public Documents {
+public:
+    void open(const std::string& path) override;
+};
+
+/* Ends the process at once, after the registered clean-ups (the sound device). */
+class QtProcess final : public Process {
+public:
+    [[noreturn]] void endProgram() override;
+    [[noreturn]] void fatalError(const std::string& message) override;
+    void addCleanup(std::function<void()> cleanup) { cleanups_.push_back(std::move(cleanup)); }
+
+private:
+    [[noreturn]] void exitNow(int status);
+    std::vector<std::function<void()>> cleanups_;
+};
+
+/* Every real service, for the program folder `folder`. */
+class QtPlatform {
+public:
+    explicit QtPlatform(const std::string& folder, std::unique_ptr<Audio> audio);
+    ~QtPlatform();
+
+    Services services();
+
+    QtPictures pictures;
+    DiskFiles files;
+    std::unique_ptr<Audio> audio;
+    QtDialogs dialogs;
+    ClockRandom random;
+    QtDocuments documents;
+    QtProcess process;
+};
+
+/* Services of a window: the blocking ones (a wave, a box) first bring the window's screen up to date. */
+class ScreenFirst final : public Audio, public Dialogs {
+public:
+    ScreenFirst(Audio& audio, Dialogs& dialogs, std::function<void()> bringScreenUpToDate)
+        : audio_(audio), dialogs_(dialogs), update_(std::move(bringScreenUpToDate))
+    {
+    }
+
+    void playSync(const std::string& path) override;
+    std::unique_ptr<MidiPlayer> createMidiPlayer() override { return audio_.createMidiPlayer(); }
+    bool askYesNo(const std::string& text, const std::string& title) override;
+    void message(const std::string& text, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title) override;
+    Rgb pickColour(Rgb current) override;
+
+private:
+    Audio& audio_;
+    Dialogs& dialogs_;
+    std::function<void()> update_;
+};
+
+/* A Qt colour from red, green and blue. */
+QColor toQColor(Rgb rgb);
+
+/* Pixels of a length in twips (15 twips a pixel). */
+constexpr int px(double twips)
+{
+    return static_cast<int>(twips / 15.0 + (twips >= 0 ? 0.5 : -0.5));
+}
+
+}  // namespace prismvale::qt

@@ -1,0 +1,164 @@
+// The platform services: the small interfaces through which the rules reach windows, sound and files.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace prismvale {
+
+/* A colour as red, green and blue components 0..255. */
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+/* Handle of a decoded picture kept by the picture service; 0 means no picture. */
+using PictureId = int;
+inline constexpr PictureId NoPicture = 0;
+
+/* What a picture control (a cell view, a selector) shows. The rules keep one per control and the
+   window paints from them. */
+struct View {
+    bool visible = false;
+    PictureId picture = NoPicture;
+    friend bool operator==(const View&, const View&) = default;
+};
+
+/* Wanted state of a window timer; the window keeps the real timer in step with it. */
+struct TimerState {
+    int interval = 0; /* milliseconds */
+    bool enabled = false;
+};
+
+/* Pictures read from the program folder and kept decoded. */
+class Pictures {
+public:
+    virtual ~Pictures() = default;
+    /* Id of the picture in file `name`, or NoPicture when the file is missing or unreadable.
+       A file that was read before is not decoded again, but its presence is checked anew. */
+    virtual PictureId load(std::string_view name) = 0;
+};
+
+/* Binary files in the program folder. */
+class ProgramFiles {
+public:
+    virtual ~ProgramFiles() = default;
+    /* Full path of the program folder, without a trailing separator. */
+    virtual std::string folder() const = 0;
+    /* Reads the whole file, creating it empty when it is missing. Returns "" on success, else the
+       reason of the failure in words. */
+    virtual std::string readBinary(std::string_view name, std::vector<std::uint8_t>& bytes) = 0;
+    /* Writes `bytes` from the first byte of the file, creating it when missing; the file is never
+       shortened. Returns "" on success, else the reason of the failure in words. */
+    virtual std::string writeBinary(std::string_view name, std::span<const std::uint8_t> bytes) = 0;
+};
+
+/* Path of a data file: the folder, then the name; a leading backslash or slash of the name stands
+   for the separator. */
+std::string dataPath(std::string_view folder, std::string_view name);
+
+/* Wave playback. */
+class WavePlayer {
+public:
+    virtual ~WavePlayer() = default;
+    /* Plays the wave file at `path` and returns when it has ended. A file that cannot be played
+       gives the program's default alert sound instead. Never fails. */
+    virtual void playSync(const std::string& path) = 0;
+};
+
+/* The three on/off options of a MIDI player. */
+struct MidiOptions {
+    bool notify = false;
+    bool wait = false;
+    bool shareable = false;
+};
+
+/* A game window's MIDI player. Every command returns true on success. */
+class MidiPlayer {
+public:
+    virtual ~MidiPlayer() = default;
+    /* "Close": stops and closes what is open; closing a closed player succeeds. */
+    virtual bool close() = 0;
+    /* "Open" of `fileName` on the device of type `deviceType` ("Sequencer"). */
+    virtual bool open(const std::string& deviceType, const std::string& fileName, MidiOptions options) = 0;
+    /* "Play": starts the opened tune from its beginning and returns at once; no notice comes at its end. */
+    virtual bool play() = 0;
+};
+
+/* Sound output of the program: wave effects, and one MIDI player per game window. */
+class Audio : public WavePlayer {
+public:
+    virtual std::unique_ptr<MidiPlayer> createMidiPlayer() = 0;
+};
+
+/* Modal boxes. Each call returns when the player has answered. */
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    /* Yes/No message box with no icon; true for Yes. */
+    virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
+    /* Message box with an OK button. */
+    virtual void message(const std::string& text, const std::string& title) = 0;
+    /* One-line input box with no default text; "" when cancelled. */
+    virtual std::string inputBox(const std::string& prompt, const std::string& title) = 0;
+    /* Colour picker opened on `current`; returns the chosen colour, or `current` when cancelled. */
+    virtual Rgb pickColour(Rgb current) = 0;
+};
+
+/* Mouse cursor of a control: the default arrow, or a cursor made from an icon file of the
+   program folder. */
+struct Cursor {
+    std::string iconFile; /* "" for the default cursor */
+    friend bool operator==(const Cursor&, const Cursor&) = default;
+};
+
+/* Random numbers. */
+class Random {
+public:
+    virtual ~Random() = default;
+    /* Reseeds the generator from the clock. */
+    virtual void reseed() = 0;
+    /* Next number, uniform in [0, 1). */
+    virtual double next() = 0;
+};
+
+/* A random colour of n: the whole part of r x n, plus 1. */
+int randomColour(Random& random, int n);
+
+/* Documents opened in the user's default viewer. */
+class Documents {
+public:
+    virtual ~Documents() = default;
+    /* Opens the file at `path` and returns at once; failures are ignored. */
+    virtual void open(const std::string& path) = 0;
+};
+
+/* The process itself. */
+class Process {
+public:
+    virtual ~Process() = default;
+    /* Ends the program at once: no further window events and no more rules run. */
+    [[noreturn]] virtual void endProgram() = 0;
+    /* Reports an error the rules do not handle in a message box, then ends the program with a
+       non-zero status. */
+    [[noreturn]] virtual void fatalError(const std::string& message) = 0;
+};
+
+/* The services handed to a game window and its rules. */
+struct Services {
+    Pictures& pictures;
+    ProgramFiles& files;
+    Audio& audio;
+    Dialogs& dialogs;
+    Random& random;
+    Documents& documents;
+    Process& process;
+};
+
+}  // namespace prismvale

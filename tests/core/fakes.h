@@ -1,0 +1,198 @@
+// Hand-written fakes of the platform services: scripted answers, recorded calls, no clock, no device.
+#pragma once
+
+#include "shell/services.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace prismvale::testing {
+
+/* Thrown by FakeProcess so a test sees where the program would have stopped. */
+struct ProgramEnded {
+    int status = 0;
+    std::string message;
+};
+
+class FakeProcess final : public Process {
+public:
+    [[noreturn]] void endProgram() override { throw ProgramEnded{0, {}}; }
+    [[noreturn]] void fatalError(const std::string& message) override { throw ProgramEnded{1, message}; }
+};
+
+/* Every picture file is readable unless named in `missing`; ids follow the order of first load. */
+class FakePictures final : public Pictures {
+public:
+    PictureId load(std::string_view name) override
+    {
+        loads.emplace_back(name);
+        if (missing.contains(std::string(name)))
+            return NoPicture;
+        auto [it, added] = ids.try_emplace(std::string(name), static_cast<PictureId>(ids.size() + 1));
+        return it->second;
+    }
+    PictureId idOf(const std::string& name) const { return ids.at(name); }
+
+    std::set<std::string> missing;
+    std::vector<std::string> loads;
+    std::map<std::string, PictureId> ids;
+};
+
+/* Program folder held in memory. Files named in `unreadable` / `unwritable` fail with a reason. */
+class FakeFiles final : public ProgramFiles {
+public:
+    std::string folder() const override { return "/prismvale"; }
+    std::string readBinary(std::string_view name, std::vector<std::uint8_t>& bytes) override
+    {
+        if (unreadable.contains(std::string(name)))
+            return "Permission denied";
+        bytes = files[std::string(name)];
+        return {};
+    }
+    std::string writeBinary(std::string_view name, std::span<const std::uint8_t> bytes) override
+    {
+        if (unwritable.contains(std::string(name)))
+            return "Permission denied";
+        auto& file = files[std::string(name)];
+        if (file.size() < bytes.size())
+            file.resize(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), file.begin());
+        return {};
+    }
+
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    std::set<std::string> unreadable;
+    std::set<std::string> unwritable;
+};
+
+/* MIDI player that records its commands; `failing` names commands that fail ("Close", "Open", "Play"). */
+class FakeMidiPlayer final : public MidiPlayer {
+public:
+    explicit FakeMidiPlayer(std::vector<std::string>& log, const std::set<std::string>& failing)
+        : log_(log), failing_(failing)
+    {
+    }
+    bool close() override { return record("Close"); }
+    bool open(const std::string& deviceType, const std::string& fileName, MidiOptions options) override
+    {
+        lastDevice = deviceType;
+        lastFile = fileName;
+        lastOptions = options;
+        return record("Open");
+    }
+    bool play() override { return record("Play"); }
+
+    std::string lastDevice;
+    std::string lastFile;
+    MidiOptions lastOptions{true, true, true};
+
+private:
+    bool record(const std::string& command)
+    {
+        log_.push_back(command);
+        return !failing_.contains(command);
+    }
+    std::vector<std::string>& log_;
+    const std::set<std::string>& failing_;
+};
+
+/* Records the wave files played (in order) and every MIDI command of every player. */
+class FakeAudio final : public Audio {
+public:
+    void playSync(const std::string& path) override { sounds.push_back(path); }
+    std::unique_ptr<MidiPlayer> createMidiPlayer() override
+    {
+        return std::make_unique<FakeMidiPlayer>(midiLog, failingCommands);
+    }
+
+    std::vector<std::string> sounds;
+    std::vector<std::string> midiLog;
+    std::set<std::string> failingCommands;
+};
+
+/* Answers boxes from scripts; records what was asked. An unscripted question fails the test run. */
+class FakeDialogs final : public Dialogs {
+public:
+    struct Asked {
+        std::string kind, text, title;
+    };
+    bool askYesNo(const std::string& text, const std::string& title) override
+    {
+        asked.push_back({"yesno", text, title});
+        if (yesNoAnswers.empty())
+            throw std::logic_error("unexpected Yes/No box: " + text);
+        const bool answer = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return answer;
+    }
+    void message(const std::string& text, const std::string& title) override
+    {
+        asked.push_back({"message", text, title});
+    }
+    std::string inputBox(const std::string& prompt, const std::string& title) override
+    {
+        asked.push_back({"input", prompt, title});
+        if (inputAnswers.empty())
+            throw std::logic_error("unexpected input box: " + prompt);
+        std::string answer = inputAnswers.front();
+        inputAnswers.pop_front();
+        return answer;
+    }
+    Rgb pickColour(Rgb current) override
+    {
+        asked.push_back({"colour", {}, {}});
+        return colourAnswer.value_or(current);
+    }
+
+    std::deque<bool> yesNoAnswers;
+    std::deque<std::string> inputAnswers;
+    std::optional<Rgb> colourAnswer;
+    std::vector<Asked> asked;
+};
+
+/* Draws the scripted numbers in order, then repeats the last one; counts reseeds. */
+class ScriptedRandom final : public Random {
+public:
+    ScriptedRandom() = default;
+    explicit ScriptedRandom(std::vector<double> numbers) : numbers(std::move(numbers)) {}
+    void reseed() override { ++reseeds; }
+    double next() override
+    {
+        if (numbers.empty())
+            return 0.0;
+        const double r = numbers[std::min(position, numbers.size() - 1)];
+        ++position;
+        return r;
+    }
+
+    std::vector<double> numbers;
+    std::size_t position = 0;
+    int reseeds = 0;
+};
+
+class FakeDocuments final : public Documents {
+public:
+    void open(const std::string& path) override { opened.push_back(path); }
+    std::vector<std::string> opened;
+};
+
+/* One of every fake, wired into a Services bundle. */
+struct FakeServices {
+    FakePictures pictures;
+    FakeFiles files;
+    FakeAudio audio;
+    FakeDialogs dialogs;
+    ScriptedRandom random;
+    FakeDocuments documents;
+    FakeProcess process;
+
+    Services services() { return {pictures, files, audio, dialogs, random, documents, process}; }
+};
+
+}  // namespace prismvale::testing

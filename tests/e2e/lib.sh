@@ -1,0 +1,57 @@
+# Shared helpers of the end-to-end tests: a private Xvfb display and a few waits.
+# Usage: source lib.sh; start_xvfb; ...; the EXIT trap stops what was started.
+
+skip() { echo "SKIPPED: $*"; exit 77; }
+fail() { echo "FAILED: $*"; exit 1; }
+
+e2e_cleanup() {
+  [[ -n "${game_pid:-}" ]] && kill -KILL "$game_pid" 2>/dev/null
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
+  [[ -n "${e2e_tmp:-}" ]] && rm -rf "$e2e_tmp"
+  return 0
+}
+trap e2e_cleanup EXIT
+
+e2e_tmp=$(mktemp -d)
+
+# Starts Xvfb on a free display and exports DISPLAY.
+start_xvfb() {
+  command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$e2e_tmp/display" 2>"$e2e_tmp/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 1 500); do
+    [[ -s "$e2e_tmp/display" ]] && break
+    sleep 0.01
+  done
+  [[ -s "$e2e_tmp/display" ]] || fail "Xvfb did not start: $(cat "$e2e_tmp/xvfb.log")"
+  export DISPLAY=":$(head -n 1 "$e2e_tmp/display")"
+}
+
+# Prints the id of the first visible window titled exactly $1, polling every 10 ms for up to $2 s.
+wait_for_window() {
+  local title=$1 seconds=${2:-10} id
+  local tries=$((seconds * 100))
+  for _ in $(seq 1 "$tries"); do
+    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
+    if [[ -n "$id" ]]; then echo "$id"; return 0; fi
+    sleep 0.01
+  done
+  return 1
+}
+
+# Saves a PNG of the whole screen.
+screenshot() {
+  import -window root "$1"
+}
+
+# Waits up to $2 seconds for process $1 to end; prints its exit status.
+wait_exit() {
+  local pid=$1 seconds=${2:-10}
+  for _ in $(seq 1 $((seconds * 100))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"; echo $?; return 0
+    fi
+    sleep 0.01
+  done
+  echo timeout
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The real program starts from the build folder, shows the Vuz Ezer window with a dealt board, and
+# ends cleanly on SIGTERM. Arguments: the program, the folder for screenshots.
+set -u
+program=$1
+artifacts=$2
+source "$(dirname "$0")/lib.sh"
+command -v xdotool >/dev/null || skip "xdotool is not installed"
+mkdir -p "$artifacts"
+
+start_xvfb
+SDL_AUDIODRIVER=dummy "$program" >"$e2e_tmp/game.log" 2>&1 &
+game_pid=$!
+
+window=$(wait_for_window "Prismvale" 15) || fail "no \"Prismvale\" window appeared; log: $(cat "$e2e_tmp/game.log")"
+sleep 0.5
+shot="$artifacts/start_window.png"
+screenshot "$shot" || fail "no screenshot"
+
+# The board is dealt: the window area holds many colours, not a blank rectangle.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+colours=$(convert "$shot" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -format %k info:)
+echo "window ${WIDTH}x${HEIGHT} at ${X},${Y}; ${colours} colours; screenshot $shot"
+((WIDTH == 792)) || fail "window width is $WIDTH, not 792"
+((colours > 100)) || fail "the window shows only $colours colours"
+
+kill -TERM "$game_pid"
+status=$(wait_exit "$game_pid" 10)
+game_pid=
+[[ "$status" == 0 ]] || fail "the program did not end cleanly on SIGTERM (status $status)"
+echo "ended with status 0"
