@@ -20,4 +20,10 @@ bool startMusic(MidiPlayer& player, std::string_view folder, bool& musicSwitch)
     return started;
 }
 
+void PlaymusicB(MidiPlayer& player, std::string_view folder, bool& musicOnB, TimerState& Timer4)
+{
+    if (startMusic(player, folder, musicOnB))
+        Timer4.enabled = true;
+}
+
 }  // namespace prismvale::media

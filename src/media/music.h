@@ -19,4 +19,8 @@ void Playsound(WavePlayer& player, std::string_view folder, std::string_view fil
    the tune was started. */
 bool startMusic(MidiPlayer& player, std::string_view folder, bool& musicSwitch);
 
+/* The Blocks window's music start: restarts the tune on its player and enables `Timer4`. When the
+   start fails, `musicOnB` is turned off, "Close" is sent and `Timer4` keeps its state. */
+void PlaymusicB(MidiPlayer& player, std::string_view folder, bool& musicOnB, TimerState& Timer4);
+
 }  // namespace prismvale::media

@@ -1,0 +1,218 @@
+// Checks of the music and SoundFont files, and wave files made in memory.
+#include "media/media_files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace prismvale::media {
+
+namespace {
+
+/* Reads big-endian numbers and variable-length quantities from a span, never past its end. */
+class Reader {
+public:
+    explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    bool atEnd() const { return position_ >= bytes_.size(); }
+    std::size_t left() const { return bytes_.size() - position_; }
+
+    std::optional<std::uint32_t> big(int count)
+    {
+        if (left() < static_cast<std::size_t>(count))
+            return std::nullopt;
+        std::uint32_t value = 0;
+        for (int i = 0; i < count; ++i)
+            value = (value << 8) | bytes_[position_++];
+        return value;
+    }
+    std::optional<std::uint8_t> byte()
+    {
+        if (atEnd())
+            return std::nullopt;
+        return bytes_[position_++];
+    }
+    /* A variable-length quantity of at most four bytes. */
+    std::optional<std::uint32_t> quantity()
+    {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const auto next = byte();
+            if (!next)
+                return std::nullopt;
+            value = (value << 7) | (*next & 0x7Fu);
+            if ((*next & 0x80u) == 0)
+                return value;
+        }
+        return std::nullopt;
+    }
+    bool skip(std::size_t count)
+    {
+        if (left() < count)
+            return false;
+        position_ += count;
+        return true;
+    }
+    bool tagIs(std::string_view tag)
+    {
+        if (left() < tag.size())
+            return false;
+        for (std::size_t i = 0; i < tag.size(); ++i)
+            if (bytes_[position_ + i] != static_cast<std::uint8_t>(tag[i]))
+                return false;
+        position_ += tag.size();
+        return true;
+    }
+    std::span<const std::uint8_t> take(std::size_t count)
+    {
+        const auto part = bytes_.subspan(position_, count);
+        position_ += count;
+        return part;
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t position_ = 0;
+};
+
+/* Walks the events of one track. Returns nullopt when the track is malformed, else whether it
+   sounds a note. */
+std::optional<bool> trackSoundsNote(std::span<const std::uint8_t> track)
+{
+    Reader events(track);
+    bool note = false;
+    std::uint8_t running = 0;
+    while (!events.atEnd()) {
+        if (!events.quantity())
+            return std::nullopt;
+        const auto first = events.byte();
+        if (!first)
+            return std::nullopt;
+        if (*first < 0xF0) {
+            // A data byte in place of a status repeats the last channel message's status.
+            const bool repeated = *first < 0x80;
+            if (repeated && running == 0)
+                return std::nullopt;
+            const std::uint8_t status = repeated ? running : *first;
+            running = status;
+            const auto kind = static_cast<std::uint8_t>(status & 0xF0);
+            const int dataBytes = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
+            std::uint8_t data[2] = {repeated ? *first : std::uint8_t{0}, 0};
+            for (int i = repeated ? 1 : 0; i < dataBytes; ++i) {
+                const auto value = events.byte();
+                if (!value || *value >= 0x80)
+                    return std::nullopt;
+                data[i] = *value;
+            }
+            note = note || (kind == 0x90 && data[1] > 0);
+            continue;
+        }
+        running = 0;
+        if (*first == 0xFF) {
+            const auto type = events.byte();
+            const auto length = events.quantity();
+            if (!type || !length || !events.skip(*length))
+                return std::nullopt;
+            if (*type == 0x2F)
+                return note;
+        } else if (*first == 0xF0 || *first == 0xF7) {
+            const auto length = events.quantity();
+            if (!length || !events.skip(*length))
+                return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return note;
+}
+
+void putLittle(std::vector<std::uint8_t>& out, std::uint32_t value, int count)
+{
+    for (int i = 0; i < count; ++i)
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+}  // namespace
+
+bool isPlayableMidi(std::span<const std::uint8_t> bytes)
+{
+    Reader file(bytes);
+    if (!file.tagIs("MThd"))
+        return false;
+    const auto headerLength = file.big(4);
+    if (!headerLength || *headerLength < 6)
+        return false;
+    const auto format = file.big(2);
+    const auto tracks = file.big(2);
+    if (!format || *format > 2 || !tracks || *tracks == 0 || !file.big(2) || !file.skip(*headerLength - 6))
+        return false;
+    int tracksRead = 0;
+    bool note = false;
+    while (!file.atEnd() && tracksRead < static_cast<int>(*tracks)) {
+        const bool isTrack = file.tagIs("MTrk");
+        if (!isTrack && !file.skip(4))
+            return false;
+        const auto length = file.big(4);
+        if (!length || file.left() < *length)
+            return false;
+        const auto chunk = file.take(*length);
+        if (!isTrack)
+            continue;
+        const auto sounds = trackSoundsNote(chunk);
+        if (!sounds)
+            return false;
+        note = note || *sounds;
+        ++tracksRead;
+    }
+    return tracksRead == static_cast<int>(*tracks) && note;
+}
+
+bool isSoundFont(std::span<const std::uint8_t> header)
+{
+    Reader file(header);
+    return file.tagIs("RIFF") && file.skip(4) && file.tagIs("sfbk");
+}
+
+std::vector<std::uint8_t> makeWave(std::span<const std::int16_t> samples, int channels, int rate)
+{
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::vector<std::uint8_t> out;
+    out.reserve(44 + dataBytes);
+    for (char c : std::string_view("RIFF"))
+        out.push_back(static_cast<std::uint8_t>(c));
+    putLittle(out, 36 + dataBytes, 4);
+    for (char c : std::string_view("WAVEfmt "))
+        out.push_back(static_cast<std::uint8_t>(c));
+    putLittle(out, 16, 4);
+    putLittle(out, 1, 2); // PCM
+    putLittle(out, static_cast<std::uint32_t>(channels), 2);
+    putLittle(out, static_cast<std::uint32_t>(rate), 4);
+    putLittle(out, static_cast<std::uint32_t>(rate * channels * 2), 4);
+    putLittle(out, static_cast<std::uint32_t>(channels * 2), 2);
+    putLittle(out, 16, 2);
+    for (char c : std::string_view("data"))
+        out.push_back(static_cast<std::uint8_t>(c));
+    putLittle(out, dataBytes, 4);
+    for (std::int16_t sample : samples)
+        putLittle(out, static_cast<std::uint16_t>(sample), 2);
+    return out;
+}
+
+std::vector<std::uint8_t> alertBeep()
+{
+    constexpr int Rate = 22050;
+    constexpr int Length = Rate / 5;
+    constexpr int Edge = Rate / 100;
+    constexpr double Pi = 3.14159265358979323846;
+    std::vector<std::int16_t> samples(Length);
+    for (int i = 0; i < Length; ++i) {
+        const double edge = std::min(1.0, std::min(i, Length - 1 - i) / static_cast<double>(Edge));
+        samples[static_cast<std::size_t>(i)] =
+            static_cast<std::int16_t>(std::lround(12000.0 * edge * std::sin(2.0 * Pi * 440.0 * i / Rate)));
+    }
+    return makeWave(samples, 1, Rate);
+}
+
+}  // namespace prismvale::media
