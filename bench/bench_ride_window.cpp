@@ -22,14 +22,16 @@ struct Fixture {
         settings.musicOn = false;
         settings.soundOn = false;
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the window was not shown");
     }
 };
 
+Fixture* shared = nullptr; /* lives between QApplication's creation and its end */
+
 Fixture& fixture()
 {
-    static Fixture instance;
-    return instance;
+    return *shared;
 }
 
 /* Start pressed: the rules deal 520 cells (pictures looked up, not decoded again), then one repaint. */
@@ -51,6 +53,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Fixture window;
+    shared = &window;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

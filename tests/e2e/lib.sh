@@ -44,14 +44,17 @@ screenshot() {
   import -window root "$1"
 }
 
-# Waits up to $2 seconds for process $1 to end; prints its exit status.
+# Waits up to $2 seconds for child process $1 to end and sets exit_status to its status, or to
+# "timeout". Call it in the shell that started the process (not in a $(...) subshell).
 wait_exit() {
   local pid=$1 seconds=${2:-10}
+  exit_status=timeout
   for _ in $(seq 1 $((seconds * 100))); do
     if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"; echo $?; return 0
+      wait "$pid"
+      exit_status=$?
+      return 0
     fi
     sleep 0.01
   done
-  echo timeout
 }

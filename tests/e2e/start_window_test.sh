@@ -25,7 +25,7 @@ echo "window ${WIDTH}x${HEIGHT} at ${X},${Y}; ${colours} colours; screenshot $sh
 ((colours > 100)) || fail "the window shows only $colours colours"
 
 kill -TERM "$game_pid"
-status=$(wait_exit "$game_pid" 10)
+wait_exit "$game_pid" 10
+[[ "$exit_status" == 0 ]] || fail "the program did not end cleanly on SIGTERM (status $exit_status)"
 game_pid=
-[[ "$status" == 0 ]] || fail "the program did not end cleanly on SIGTERM (status $status)"
 echo "ended with status 0"
