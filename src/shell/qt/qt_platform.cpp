@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFont>
 #include <QFileInfo>
 #include <QImage>
 #include <QInputDialog>
@@ -109,6 +110,10 @@ void QtProcess::exitNow(int status)
 QtPlatform::QtPlatform(const std::string& folder, std::unique_ptr<Audio> audio)
     : pictures(folder), files(folder), audio(std::move(audio))
 {
+    // The windows name the fonts of their design; Liberation Sans has the metrics they were laid out for.
+    const QStringList sansSerif = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sansSerif);
+    QFont::insertSubstitutions(QStringLiteral("Arial Black"), sansSerif);
 }
 
 QtPlatform::~QtPlatform() = default;
