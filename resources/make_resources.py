@@ -11,7 +11,6 @@ import math
 import os
 import random
 import struct
-import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -50,16 +49,6 @@ def dot(a, b):
 
 def scale_rgb(c, f):
     return tuple(v * f for v in c)
-
-
-def hsv(h, s, v):
-    """h in turns, s and v 0..1 -> rgb 0..255."""
-    h = (h % 1.0) * 6.0
-    i = int(h)
-    f = h - i
-    p, q, t = v * (1 - s), v * (1 - s * f), v * (1 - s * (1 - f))
-    r, g, b = [(v, t, p), (q, v, p), (p, v, t), (p, q, v), (t, p, v), (v, p, q)][i % 6]
-    return (r * 255, g * 255, b * 255)
 
 
 # ---------------------------------------------------------------------------
@@ -122,10 +111,6 @@ def sd_polygon(pts):
 
 def sd_union(*fs):
     return lambda x, y: min(f(x, y) for f in fs)
-
-
-def sd_subtract(a, b):
-    return lambda x, y: max(a(x, y), -b(x, y))
 
 
 def sd_intersect(a, b):
@@ -491,7 +476,7 @@ def midi_bytes(tracks, division):
 # (file, colour name, face colour, mark, mark colour)
 RIDE_TILES = [
     ("White.bmp", "white", (236, 236, 240), "dot", (52, 56, 74)),
-    ("Black.bmp", "black", (50, 50, 58), "cross", (230, 230, 238)),
+    ("Black.bmp", "black", (30, 30, 36), "cross", (232, 232, 240)),
     ("Brown.bmp", "brown", (150, 90, 44), "square", (255, 230, 196)),
     ("Blue.bmp", "blue", (36, 92, 228), "diamond", (255, 255, 255)),
     ("Red.bmp", "red", (222, 38, 38), "triangle", (255, 255, 255)),
@@ -502,7 +487,7 @@ RIDE_TILES = [
 ]
 
 BLOCK_TILES = [
-    ("Blackb.bmp", "black", (50, 50, 58), "cross", (230, 230, 238)),
+    ("Blackb.bmp", "black", (30, 30, 36), "cross", (232, 232, 240)),
     ("Blueb.bmp", "blue", (36, 92, 228), "diamond", (255, 255, 255)),
     ("Pinkb.bmp", "pink", (246, 122, 186), "dot", (112, 16, 68)),
     ("Yellowb.bmp", "yellow", (250, 210, 36), "star", (100, 60, 0)),
@@ -591,7 +576,8 @@ def tile_canvas(S, base, mark, mark_rgb):
         gx0, gy0 = (x - c) / (0.40 * S), (y - 0.30 * S) / (0.2 * S)
         g = 1.0 - (gx0 * gx0 + gy0 * gy0)
         if g > 0.0:
-            a = 0.42 * smoothstep(0.0, 0.6, g) * clamp(1.25 - y / (0.5 * S))
+            strength = 0.42 if lum >= 70 else 0.26
+            a = strength * smoothstep(0.0, 0.6, g) * clamp(1.25 - y / (0.5 * S))
             col = [col[i] + (255 - col[i]) * a for i in range(3)]
         return tuple(clamp(v, 0, 255) for v in col) + (1.0,)
 
@@ -958,7 +944,8 @@ def launcher_picture():
     cv.paint(frame, sky)
     for _ in range(26):
         sx, sy = rnd.uniform(4, W - 4), rnd.uniform(3, 44)
-        cv.paint(sd_circle(sx, sy, rnd.uniform(0.35, 0.75)), (255, 255, 240), rnd.uniform(0.5, 0.95))
+        star = sd_circle(sx, sy, rnd.uniform(0.35, 0.75))
+        cv.paint(star, (255, 255, 240), rnd.uniform(0.5, 0.95))
     # valley: a far ridge and two near hills
     far = lambda x, y: (72 + 5 * math.sin(x * 0.05 + 1.0) + 3 * math.sin(x * 0.13)) - y
     cv.paint(far, lambda x, y: mix((96, 84, 150), (70, 66, 120), clamp((y - 66) / 20)))
@@ -975,7 +962,6 @@ def launcher_picture():
     cv.paint(lambda x, y: beam(x, y) - 2.2, (255, 255, 255), 0.18)
     cv.paint(beam, (255, 255, 255), 0.95)
     inner = [mix(hit_in, hit_out, 0.0), mix(hit_in, hit_out, 1.0)]
-    n = len(RAINBOW)
     for i, col in enumerate(RAINBOW):
         y0, y1 = 44.0 + i * 7.0, 44.0 + (i + 1) * 7.0
         s0, s1 = hit_out[1] - 1.2 + i * 0.45, hit_out[1] - 1.2 + (i + 1) * 0.45
@@ -1290,7 +1276,10 @@ def compose():
                     for p in ep:
                         add("epiano", start, seg, p, 46)
                 else:
-                    hits = [(0, 3, 58), (3, 3, 50), (6, 2, 46)] if ln == 8 else [(0, 3, 56), (3, 1, 48)]
+                    if ln == 8:
+                        hits = [(0, 3, 58), (3, 3, 50), (6, 2, 46)]
+                    else:
+                        hits = [(0, 3, 56), (3, 1, 48)]
                     for at, hl, v in hits:
                         for p in ep:
                             add("epiano", start + at * EIGHTH, hl * EIGHTH - 30, p, v)
@@ -1631,7 +1620,8 @@ as soon as you click them.</li>
 <h2>Menus</h2>
 <div class="card">
 <table>
-<tr><td><b>New Game &gt; Vuz Ezer</b></td><td>deals a new board (the current game is dropped)</td></tr>
+<tr><td><b>New Game &gt; Vuz Ezer</b></td>
+<td>deals a new board (the current game is dropped)</td></tr>
 <tr><td><b>New Game &gt; Blocks</b></td><td>switches to the other game, Blocks</td></tr>
 <tr><td><b>Options</b></td><td>the options described above</td></tr>
 <tr><td><b>Highscore</b></td><td>shows the 15 best results</td></tr>
@@ -1694,8 +1684,8 @@ stacks: upward above the Playline, downward below it. The higher your score, the
 grow (on every try one free cell is picked, and a block grows there if it touches the end
 of a stack):</p>
 <table class="nums">
-<tr><th>Score above</th><td>start</td><td>500</td><td>1000</td><td>1500</td><td>2000</td><td>2500</td>
-<td>3000</td><td>3500</td><td>4000</td></tr>
+<tr><th>Score above</th><td>start</td><td>500</td><td>1000</td><td>1500</td><td>2000</td>
+<td>2500</td><td>3000</td><td>3500</td><td>4000</td></tr>
 <tr><th>Seconds per try</th><td>0.35</td><td>0.30</td><td>0.25</td><td>0.20</td>
 <td>0.15</td><td>0.10</td><td>0.09</td><td>0.07</td><td>0.05</td></tr>
 </table>
@@ -1730,7 +1720,8 @@ when it is switched off.</li>
 <h2>Menus</h2>
 <div class="card">
 <table>
-<tr><td><b>New Game &gt; Blocks</b></td><td>starts a new game of Blocks (the current one is dropped)</td></tr>
+<tr><td><b>New Game &gt; Blocks</b></td>
+<td>starts a new game of Blocks (the current one is dropped)</td></tr>
 <tr><td><b>New Game &gt; Vuz Ezer</b></td><td>switches to the other game, Vuz Ezer</td></tr>
 <tr><td><b>Options</b></td><td>the options panel</td></tr>
 <tr><td><b>Help &gt; How?</b></td><td>this page</td></tr>
