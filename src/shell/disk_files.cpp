@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -33,35 +34,71 @@ std::string openReadWrite(const std::string& path, std::fstream& file)
     return file.is_open() ? std::string() : lastError();
 }
 
+/* Everything from the current position to the end; "" or the reason of the failure. */
+std::string readAll(std::istream& file, std::vector<std::uint8_t>& bytes)
+{
+    errno = 0;
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return file.bad() ? lastError() : std::string();
+}
+
+/* Puts `content` back as the whole file after a write that failed part of the way. */
+void restore(const std::string& path, const std::vector<std::uint8_t>& content)
+{
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        if (!file.is_open())
+            return;
+        file.write(reinterpret_cast<const char*>(content.data()), static_cast<std::streamsize>(content.size()));
+    }
+    std::error_code ignored;
+    if (std::filesystem::file_size(path, ignored) > content.size())
+        std::filesystem::resize_file(path, content.size(), ignored);
+}
+
 }  // namespace
 
 std::string DiskFiles::readBinary(std::string_view name, std::vector<std::uint8_t>& bytes)
 {
+    const std::string path = dataPath(folder_, name);
     std::fstream file;
-    if (std::string error = openReadWrite(dataPath(folder_, name), file); !error.empty())
-        return error;
-    errno = 0;
-    std::vector<std::uint8_t> content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        return lastError();
-    bytes = std::move(content);
-    return {};
+    std::string error = openReadWrite(path, file);
+    if (error.empty())
+        return readAll(file, bytes);
+    // A file that may be read but not written still reads.
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(path, ignored)) {
+        std::ifstream readOnly(path, std::ios::binary);
+        if (readOnly.is_open())
+            return readAll(readOnly, bytes);
+    }
+    return error;
 }
 
 std::string DiskFiles::writeBinary(std::string_view name, std::span<const std::uint8_t> bytes)
 {
+    const std::string path = dataPath(folder_, name);
     std::fstream file;
-    if (std::string error = openReadWrite(dataPath(folder_, name), file); !error.empty())
+    if (std::string error = openReadWrite(path, file); !error.empty())
         return error;
+    std::vector<std::uint8_t> before;
+    if (std::string error = readAll(file, before); !error.empty())
+        return error;
+    file.clear();
+    file.seekp(0);
     errno = 0;
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     file.flush();
-    if (!file.good())
-        return lastError();
-    file.close();
-    if (file.fail())
-        return lastError();
-    return {};
+    if (file.good()) {
+        file.close();
+        if (!file.fail())
+            return {};
+    }
+    const std::string error = lastError();
+    file = std::fstream();
+    // The file keeps what it held: a disk that filled up half-way must not leave half a table.
+    restore(path, before);
+    return error;
 }
 
 }  // namespace prismvale

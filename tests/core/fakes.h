@@ -1,10 +1,12 @@
 // Hand-written fakes of the platform services: scripted answers, recorded calls, no clock, no device.
 #pragma once
 
+#include "scores/score_entry.h"
 #include "shell/services.h"
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -180,6 +182,38 @@ class FakeDocuments final : public Documents {
 public:
     void open(const std::string& path) override { opened.push_back(path); }
     std::vector<std::string> opened;
+};
+
+/* The two high-score list windows: records what each showed and how many boxes were asked while it
+   was open, then closes it at once (ScFrmb by its "CLOSE" button unless `closeScFrmbByFrame`). */
+class FakeScoreLists final : public scores::ScoreLists {
+public:
+    explicit FakeScoreLists(const FakeDialogs& dialogs) : dialogs_(dialogs) {}
+
+    struct Shown {
+        std::string window; /* "Scoreform" or "ScFrmb" */
+        scores::ListLines lines;
+        std::size_t boxesWhileOpen = 0;
+    };
+    void showScoreform(const scores::ListLines& lines, const std::function<void()>& closing) override
+    {
+        shown.push_back({"Scoreform", lines, 0});
+        const std::size_t before = dialogs_.asked.size();
+        closing();
+        shown.back().boxesWhileOpen = dialogs_.asked.size() - before;
+    }
+    void showScFrmb(const scores::ListLines& lines, const std::function<void()>& closedByButton) override
+    {
+        shown.push_back({"ScFrmb", lines, 0});
+        if (!closeScFrmbByFrame)
+            closedByButton();
+    }
+
+    std::vector<Shown> shown;
+    bool closeScFrmbByFrame = false;
+
+private:
+    const FakeDialogs& dialogs_;
 };
 
 /* One of every fake, wired into a Services bundle. */
