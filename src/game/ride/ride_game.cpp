@@ -3,6 +3,8 @@
 
 #include "media/music.h"
 
+#include <exception>
+
 namespace prismvale::ride {
 
 namespace {
@@ -13,6 +15,18 @@ constexpr std::array<std::string_view, ColourCount + 1> PictureFiles = {
 };
 
 constexpr int MusicPeriod = 81; /* ticks of Timer2 between two starts of the tune */
+constexpr std::int32_t ClearedBonus = 5000;
+
+/* Runs one step of a move. A step that fails is abandoned without a word and the move goes on with
+   the next one; ending the program is no failure and passes through. */
+template <typename Step>
+void moveStep(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
 
 }  // namespace
 
@@ -21,8 +35,22 @@ std::string_view pictureFile(int code)
     return code >= 1 && code <= ColourCount ? PictureFiles[static_cast<std::size_t>(code)] : std::string_view();
 }
 
-RideGame::RideGame(GameSettings& settings, const Services& services)
-    : settings_(settings), services_(services), MMControl1(services.audio.createMidiPlayer())
+scores::ScoreLists& RideGame::unshownScoreLists()
+{
+    class Unshown final : public scores::ScoreLists {
+    public:
+        void showScoreform(const scores::ListLines&, const std::function<void()>& closing) override { closing(); }
+        void showScFrmb(const scores::ListLines&, const std::function<void()>& closedByButton) override
+        {
+            closedByButton();
+        }
+    };
+    static Unshown lists;
+    return lists;
+}
+
+RideGame::RideGame(GameSettings& settings, const Services& services, scores::ScoreLists& lists)
+    : settings_(settings), services_(services), lists_(lists), MMControl1(services.audio.createMidiPlayer())
 {
 }
 
@@ -53,6 +81,7 @@ void RideGame::init()
         settings_.colorCount = 9;
     List3.clear();
     List4.clear();
+    snapshotColumnlimit = Columnlimit;
     services_.random.reseed();
     dealtPictures_.fill(NoPicture);
     for (int i = 0; i < CellCount; ++i) {
@@ -72,13 +101,126 @@ void RideGame::init()
 PictureId RideGame::cellPicture(int code)
 {
     PictureId& picture = dealtPictures_.at(static_cast<std::size_t>(code));
-    if (picture == NoPicture) {
-        picture = services_.pictures.load(pictureFile(code));
-        if (picture == NoPicture)
-            services_.process.fatalError("The picture file \"" + dataPath(services_.files.folder(), pictureFile(code))
-                                         + "\" cannot be loaded.\nPrismvale has to end.");
-    }
+    if (picture == NoPicture)
+        picture = loadCellPicture(code);
     return picture;
+}
+
+PictureId RideGame::loadCellPicture(int code)
+{
+    const PictureId picture = services_.pictures.load(pictureFile(code));
+    if (picture == NoPicture)
+        services_.process.fatalError("The picture file \"" + dataPath(services_.files.folder(), pictureFile(code))
+                                     + "\" cannot be loaded.\nPrismvale has to end.");
+    return picture;
+}
+
+void RideGame::Image1_Click(int k)
+{
+    // The board settles before the group sound plays, so the window can show the settled board
+    // while the sound holds the move up.
+    moveStep([&] { Takesnapshot(); });
+    moveStep([&] {
+        Searchdone = false;
+        Searchcolor = board.Ridecells.at(static_cast<std::size_t>(k));
+        Searchcell = static_cast<std::int16_t>(k);
+        Checkneighbors();
+    });
+    moveStep([&] { Movecolor(); });
+    moveStep([&] { Groupsound(); });
+    moveStep([&] { Controle(); });
+}
+
+void RideGame::Takesnapshot()
+{
+    List3.clear();
+    List4.clear();
+    for (int i = 0; i < CellCount; ++i) {
+        if (board.present[i]) {
+            List3.push_back(i);
+            List4.push_back(board.Ridecells[i]);
+        }
+    }
+    snapshotColumnlimit = Columnlimit;
+    Command2Visible = true;
+}
+
+void RideGame::Checkneighbors()
+{
+    const Group group = removeGroup(board, Searchcell);
+    for (int j = 0; j < group.count; ++j)
+        Image1[group.cells[j]].visible = false;
+    Ridescore += settings_.colorCount * group.scored;
+    if (group.scored > 0)
+        Groupfound = true;
+    Searchdone = true;
+}
+
+void RideGame::Movecolor()
+{
+    collapse(board, Columnlimit, Image1);
+    Label1 = std::to_string(Ridescore);
+}
+
+void RideGame::Groupsound()
+{
+    if (settings_.soundOn && Groupfound) {
+        media::Playsound(services_.audio, services_.files.folder(),
+                         settings_.cursorStyle == 3 ? "\\One2.wav" : "\\One1.wav");
+        Groupfound = false;
+    }
+}
+
+void RideGame::Controle()
+{
+    switch (endCheck(board)) {
+    case EndCheck::Cleared:
+        Ridescore += ClearedBonus;
+        Label1 = std::to_string(Ridescore);
+        Label3Visible = true;
+        gameOver();
+        break;
+    case EndCheck::NoMove:
+        gameOver();
+        break;
+    case EndCheck::MoveExists:
+        break;
+    }
+}
+
+void RideGame::gameOver()
+{
+    scores::AddToScoreFile(Ridescore, services_, lists_, [this] { Command1_Click(); });
+}
+
+void RideGame::Command2_Click()
+{
+    Undomove();
+}
+
+void RideGame::Undomove()
+{
+    for (int i = 0; i < CellCount; ++i) {
+        Image1[i] = View{};
+        board.present[i] = false;
+    }
+    std::array<PictureId, ColourCount + 1> pictures{};
+    for (std::size_t j = 0; j < List3.size(); ++j) {
+        const int i = List3[j];
+        const int code = List4[j];
+        if (code < 1 || code > ColourCount)
+            continue;
+        auto& picture = pictures[static_cast<std::size_t>(code)];
+        if (picture == NoPicture)
+            picture = loadCellPicture(code);
+        Image1[i] = View{true, picture};
+        board.Ridecells[i] = static_cast<std::int16_t>(code);
+        board.present[i] = true;
+    }
+    // The column limit goes back with the board, or a column closed by the undone move could never
+    // close again.
+    Columnlimit = snapshotColumnlimit;
+    Command2Visible = false;
 }
 
 void RideGame::Playmusic()

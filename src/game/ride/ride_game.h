@@ -1,6 +1,8 @@
 // Vuz Ezer: the rules of the Form1 window, its board, score and controls, as plain data and handlers.
 #pragma once
 
+#include "game/ride/ride_rules.h"
+#include "scores/score_entry.h"
 #include "settings/game_settings.h"
 #include "shell/services.h"
 
@@ -13,20 +15,6 @@
 
 namespace prismvale::ride {
 
-inline constexpr int BoardColumns = 26;
-inline constexpr int BoardRows = 20;
-inline constexpr int CellCount = BoardColumns * BoardRows;
-inline constexpr int ColourCount = 9; /* colour codes 1..9 */
-
-/* Cell i sits in column i % 26 and row i / 26; row 0 is the bottom row. */
-struct Board {
-    std::array<bool, CellCount> present{};
-    /* Colour code 1..9 of a present cell. An emptied cell keeps its colour code; every rule checks
-       presence first. */
-    std::array<std::int16_t, CellCount> Ridecells{};
-    friend bool operator==(const Board&, const Board&) = default;
-};
-
 /* Picture file of colour code 1..9 ("White.bmp" ... "Blugreen.bmp"). */
 std::string_view pictureFile(int code);
 
@@ -34,17 +22,42 @@ std::string_view pictureFile(int code);
    paints what the view fields below say. */
 class RideGame {
 public:
-    RideGame(GameSettings& settings, const Services& services);
+    /* `lists` shows the high-score list at the end of a game; without a window to show it on, the
+       list closes as soon as it opens. */
+    RideGame(GameSettings& settings, const Services& services, scores::ScoreLists& lists = unshownScoreLists());
+
+    /* High-score lists that close as soon as they open, running their closing step. */
+    static scores::ScoreLists& unshownScoreLists();
 
     // Events of the window.
     void Form_Load();
     void Form_Unload();
     void Command1_Click();
+    /* A click on the view of present cell k: the whole move. A step that fails with an exception
+       is abandoned without a word and the move goes on with the next step. */
+    void Image1_Click(int k);
+    /* The undo button. */
+    void Command2_Click();
     void Timer2_Timer();
 
     // Procedures.
     void init();
     void Playmusic();
+    /* Records the board, and the column limit with it, for the undo; shows the undo button. */
+    void Takesnapshot();
+    /* The group search from Searchcell for Searchcolor: removes the group, scores it and notes
+       Groupfound. */
+    void Checkneighbors();
+    /* The collapse: blocks fall, empty columns close up, the score is shown. */
+    void Movecolor();
+    /* The group sound, once per move, when sound effects are on and a group was removed since the
+       last one played. */
+    void Groupsound();
+    /* The end-of-move check: a cleared board earns the bonus; a board without a pair ends the game. */
+    void Controle();
+    /* Puts back the board and the column limit of the snapshot and hides the undo button. A picture
+       that cannot be loaded ends the program. */
+    void Undomove();
 
     // Game values.
     Board board;
@@ -52,9 +65,18 @@ public:
     std::int16_t Columnlimit = 24;
     std::vector<int> List3; /* undo snapshot: cells present before the move */
     std::vector<int> List4; /* undo snapshot: their colour codes */
+    std::int16_t snapshotColumnlimit = 24; /* undo snapshot: Columnlimit before the move */
+
+    // State of the group search.
+    std::int16_t Searchcolor = 0;
+    std::int16_t Searchcell = 0;
+    bool Searchdone = false;
+    /* Set when a group is removed, cleared only when the group sound plays: groups removed with
+       sound effects off make the next move with them on play the sound. */
+    bool Groupfound = false;
 
     // What the window shows.
-    std::array<View, CellCount> Image1{};
+    CellViews Image1{};
     std::string Label1;
     bool Label3Visible = false; /* "Winner" */
     bool Command2Visible = false; /* the undo button */
@@ -68,9 +90,14 @@ private:
     /* Picture of colour `code`, read once per new game; a picture that cannot be read ends the
        program. */
     PictureId cellPicture(int code);
+    /* Reads the picture of colour `code`; a picture that cannot be read ends the program. */
+    PictureId loadCellPicture(int code);
+    /* The game is over: the high-score entry, then the play-again question. */
+    void gameOver();
 
     GameSettings& settings_;
     Services services_;
+    scores::ScoreLists& lists_;
     std::unique_ptr<MidiPlayer> MMControl1;
     std::array<PictureId, ColourCount + 1> dealtPictures_{};
 };
