@@ -1,12 +1,57 @@
-// The Vuz Ezer window offscreen: its controls, the Start button and the cell views.
+// The Vuz Ezer window offscreen: its controls, the Start button, the cell views, a move and the undo.
 #include "game/ride/qt/ride_window.h"
+#include "ride_fixtures.h"
 #include "ui_support.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 using namespace prismvale;
+using ride::fixtures::boardOf;
+using ride::fixtures::cell;
+using ride::fixtures::rowsOf;
+
+namespace {
+
+/* Silent sound that lets a test look at the window while a wave "plays". */
+class WatchedAudio final : public Audio {
+public:
+    explicit WatchedAudio(std::function<void(const std::string&)> playing) : playing_(std::move(playing)) {}
+    void playSync(const std::string& path) override { playing_(path); }
+    std::unique_ptr<MidiPlayer> createMidiPlayer() override { return silent_.createMidiPlayer(); }
+
+private:
+    std::function<void(const std::string&)> playing_;
+    media::SilentAudio silent_;
+};
+
+/* Notes what the board showed at each of its paints. */
+class PaintWatcher final : public QObject {
+public:
+    PaintWatcher(ride::qt::BoardView* board, const ride::RideGame& game) : game_(game) { board->installEventFilter(this); }
+    std::vector<std::vector<std::string>> painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.push_back(rowsOf(game_.board));
+        return false;
+    }
+
+private:
+    const ride::RideGame& game_;
+};
+
+QColor centreOf(const QPixmap& picture)
+{
+    return picture.toImage().pixelColor(picture.rect().center());
+}
+
+}  // namespace
 
 class RideWindowTest : public QObject {
     Q_OBJECT
@@ -17,7 +62,13 @@ private slots:
         settings = {};
         settings.musicOn = true;
         settings.soundOn = true;
-        platform = testing::makePlatform();
+        sounds.clear();
+        onSound = nullptr;
+        platform = std::make_unique<qt::QtPlatform>(PRISMVALE_DATA_DIR, std::make_unique<WatchedAudio>([this](const std::string& path) {
+            sounds.push_back(path);
+            if (onSound)
+                onSound();
+        }));
         window = std::make_unique<ride::qt::RideWindow>(settings, *platform);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -116,7 +167,84 @@ private slots:
         QCOMPARE(board->cellAt(ride::qt::BoardView::viewRect(27).center()), -1);
     }
 
+    void aClickOnACellViewMakesTheMoveAndTheUndoTakesItBack()
+    {
+        put({"3", "11", "2355"});
+        const std::vector<std::string> before = rowsOf(window->game().board);
+        std::vector<std::string> paintedBeforeSound = {"no sound"};
+        PaintWatcher watcher(window->board(), window->game());
+        onSound = [&] { paintedBeforeSound = watcher.painted.empty() ? std::vector<std::string>{} : watcher.painted.back(); };
+
+        QTest::mouseClick(window->board(), Qt::LeftButton, {}, ride::qt::BoardView::viewRect(cell(1, 1)).center());
+
+        QCOMPARE(rowsOf(window->game().board), rowsOf(boardOf({"3", "2355"})));
+        QCOMPARE(window->findChild<QLabel*>("Label1")->text(), QStringLiteral("9"));
+        QVERIFY(window->findChild<QPushButton*>("Command2")->isVisible());
+        QCOMPARE(sounds, (std::vector<std::string>{std::string(PRISMVALE_DATA_DIR) + "/One1.wav"}));
+        // The settled board was on the screen when the group sound started.
+        QCOMPARE(paintedBeforeSound, rowsOf(boardOf({"3", "2355"})));
+
+        const QImage shot = window->board()->grab().toImage();
+        shot.save(testing::artifactPath("ride_window_after_move.png"));
+        const QRect emptied = ride::qt::BoardView::viewRect(cell(1, 1));
+        const QImage background = platform->pictures.pixmap(window->game().Picture1Picture).toImage();
+        QCOMPARE(shot.pixelColor(emptied.center()), background.pixelColor(emptied.center()));
+        QCOMPARE(shot.pixelColor(ride::qt::BoardView::viewRect(cell(0, 1)).center()),
+                 centreOf(platform->pictures.pixmap(platform->pictures.load("Brown.bmp"))));
+
+        QTest::mouseClick(window->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+
+        QCOMPARE(rowsOf(window->game().board), before);
+        QVERIFY(!window->findChild<QPushButton*>("Command2")->isVisible());
+        QCOMPARE(window->findChild<QLabel*>("Label1")->text(), QStringLiteral("9"));
+        const QImage undone = window->board()->grab().toImage();
+        QCOMPARE(undone.pixelColor(emptied.center()), centreOf(platform->pictures.pixmap(platform->pictures.load("White.bmp"))));
+    }
+
+    void aClickBetweenViewsOrOnAHiddenViewDoesNothing_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        const QRect first = ride::qt::BoardView::viewRect(cell(0, 0));
+        QTest::newRow("right of a view") << first.topRight() + QPoint(1, 8);
+        QTest::newRow("below a view") << first.bottomLeft() + QPoint(8, 1);
+        QTest::newRow("left of the board") << QPoint(first.left() - 1, first.center().y());
+        QTest::newRow("hidden view") << ride::qt::BoardView::viewRect(cell(0, 1)).center();
+    }
+    void aClickBetweenViewsOrOnAHiddenViewDoesNothing()
+    {
+        QFETCH(QPoint, point);
+        // Cell (0, 1) is empty but keeps the code of the pair below and beside it.
+        put({"1", "11", "22"});
+        ride::RideGame& game = window->game();
+        game.board.present[cell(0, 1)] = false;
+        game.Image1[cell(0, 1)].visible = false;
+        const ride::Board before = game.board;
+
+        QTest::mouseClick(window->board(), Qt::LeftButton, {}, point);
+
+        QVERIFY(game.board == before);
+        QCOMPARE(game.Ridescore, 0);
+        QVERIFY(!window->findChild<QPushButton*>("Command2")->isVisible());
+        QVERIFY(sounds.empty());
+    }
+
 private:
+    /* Puts `rows` on the board with the pictures of their colours, the rest empty. */
+    void put(const std::vector<std::string>& rows)
+    {
+        ride::RideGame& game = window->game();
+        game.board = boardOf(rows);
+        for (int i = 0; i < ride::CellCount; ++i) {
+            const bool present = game.board.present[static_cast<std::size_t>(i)];
+            game.Image1[static_cast<std::size_t>(i)] =
+                View{present, present ? platform->pictures.load(ride::pictureFile(game.board.Ridecells[static_cast<std::size_t>(i)]))
+                                      : NoPicture};
+        }
+        window->board()->repaint();
+    }
+
+    std::vector<std::string> sounds;
+    std::function<void()> onSound;
     GameSettings settings;
     std::unique_ptr<qt::QtPlatform> platform;
     std::unique_ptr<ride::qt::RideWindow> window;

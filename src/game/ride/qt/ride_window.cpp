@@ -131,7 +131,7 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(px(120), px(1800), px(855), px(375));
     command1->setFocusPolicy(Qt::TabFocus);
-    connect(command1, &QPushButton::clicked, this, [this] { run([this] { game_.Command1_Click(); }); });
+    connect(command1, &QPushButton::clicked, this, [this] { runInput([this] { game_.Command1_Click(); }); });
 
     command2_ = new QPushButton(client_);
     command2_->setObjectName(QStringLiteral("Command2"));
@@ -140,6 +140,8 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     command2_->setIconSize(QSize(24, 24));
     command2_->setToolTip(QStringLiteral("Take back the last move"));
     command2_->hide();
+    connect(command2_, &QPushButton::clicked, this, [this] { runInput([this] { game_.Command2_Click(); }); });
+    connect(board_, &BoardView::cellClicked, this, [this](int i) { runInput([this, i] { game_.Image1_Click(i); }); });
 
     timer2_ = new QTimer(this);
     timer2_->setObjectName(QStringLiteral("Timer2"));
@@ -154,12 +156,27 @@ RideWindow::~RideWindow() = default;
 template <typename Handler>
 void RideWindow::run(Handler handler)
 {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        platform_.process.fatalError(std::string("Unexpected error: ") + error.what());
+    struct Running {
+        int& count;
+        explicit Running(int& c) : count(++c) {}
+        ~Running() { --count; }
+    };
+    {
+        const Running running(running_);
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            platform_.process.fatalError(std::string("Unexpected error: ") + error.what());
+        }
     }
     showState();
+}
+
+template <typename Handler>
+void RideWindow::runInput(Handler handler)
+{
+    if (running_ == 0)
+        run(handler);
 }
 
 void RideWindow::showState()

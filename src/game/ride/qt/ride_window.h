@@ -54,6 +54,10 @@ private:
     /* Runs one handler of the rules, then shows what it changed. */
     template <typename Handler>
     void run(Handler handler);
+    /* Runs the handler of a click of the player, unless a handler is still running: a click that
+       slips in while a move waits for a box must not touch the half-finished move. */
+    template <typename Handler>
+    void runInput(Handler handler);
     /* Brings every control and the board up to date with the rules. */
     void showState();
     /* Same, painted at once: for a sound or a box that is about to block. */
@@ -69,6 +73,7 @@ private:
     QLabel* label3_ = nullptr;
     QPushButton* command2_ = nullptr;
     QTimer* timer2_ = nullptr;
+    int running_ = 0; /* handlers of the rules running, nested ones included */
 };
 
 }  // namespace prismvale::ride::qt
