@@ -77,8 +77,11 @@ ListLines listLines(const ScoreTable& table, int highlightRow)
         const ScoreEntry& entry = table.entries[static_cast<std::size_t>(i)];
         const int rank = i + 1;
         // Ranks 1 to 9 get a leading space, so that they line up with ranks 10 to 15.
-        std::string text = rank < 10 ? " " + std::to_string(rank) : std::to_string(rank);
-        text += ". " + nameToUtf8(entry.name) + std::to_string(entry.score);
+        std::string text = rank < 10 ? " " : "";
+        text += std::to_string(rank);
+        text += ". ";
+        text += nameToUtf8(entry.name);
+        text += std::to_string(entry.score);
         lines[static_cast<std::size_t>(i)] = {std::move(text), 20, 20 + 12 * i, i == highlightRow ? Blue : Black};
     }
     return lines;
