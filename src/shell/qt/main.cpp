@@ -1,6 +1,6 @@
 // Prismvale: builds the platform services and opens the first window.
 #include "game/ride/qt/ride_window.h"
-#include "media/silent_audio.h"
+#include "media/sdl/sdl_audio.h"
 #include "settings/game_settings.h"
 #include "shell/qt/qt_platform.h"
 
@@ -49,8 +49,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Prismvale"));
     quitOnTerminate(app);
 
-    prismvale::qt::QtPlatform platform(QCoreApplication::applicationDirPath().toStdString(),
-                                       std::make_unique<prismvale::media::SilentAudio>());
+    // The sound device opens on its own thread while the first window is built.
+    const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+    auto audio = std::make_unique<prismvale::media::SdlAudio>(folder);
+    prismvale::media::SdlAudio& sound = *audio;
+    prismvale::qt::QtPlatform platform(folder, std::move(audio));
+    platform.process.addCleanup([&sound] { sound.shutdown(); });
     prismvale::GameSettings settings;
     // The launcher's start-up step: Vuz Ezer's music and sound effects on.
     settings.musicOn = true;

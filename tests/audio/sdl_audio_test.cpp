@@ -1,0 +1,382 @@
+// The SDL sound output, recorded through SDL's disk driver: waves play to their end and are heard,
+// the default alert stands in for a wave that cannot play, the tune sounds and restarts from its
+// first note, bad music files fail, and without a device everything is silent and quick.
+#include "media/media_files.h"
+#include "media/sdl/sdl_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace prismvale::media {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int Rate = 44100;
+/* Output samples whose size is above this are sound; the synthesiser's quietest notes are far louder. */
+constexpr int Loud = 64;
+
+const std::string DataFolder = PRISMVALE_DATA_DIR;
+
+std::vector<std::int16_t> tone(double seconds, double hertz, int amplitude, int channels)
+{
+    const auto frames = static_cast<std::size_t>(seconds * Rate);
+    std::vector<std::int16_t> samples;
+    for (std::size_t i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c) {
+            // Left and right differ and the wave starts loud, so its first sample marks its start.
+            const double phase = 2.0 * M_PI * hertz * static_cast<double>(i) / Rate + 1.0 + c;
+            samples.push_back(static_cast<std::int16_t>(std::lround(amplitude * std::sin(phase))));
+        }
+    return samples;
+}
+
+void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+/* What the disk driver wrote: interleaved stereo samples. */
+struct Recording {
+    std::vector<std::int16_t> samples;
+
+    std::optional<std::size_t> firstLoud(std::size_t from = 0) const
+    {
+        for (std::size_t i = from; i < samples.size(); ++i)
+            if (std::abs(samples[i]) > Loud)
+                return i;
+        return std::nullopt;
+    }
+    /* Where `part` occurs in the recording at or after `from`, sample for sample. */
+    std::optional<std::size_t> find(const std::vector<std::int16_t>& part, std::size_t from = 0) const
+    {
+        const auto at = std::search(samples.begin() + static_cast<std::ptrdiff_t>(std::min(from, samples.size())),
+                                    samples.end(), part.begin(), part.end());
+        if (at == samples.end())
+            return std::nullopt;
+        return static_cast<std::size_t>(at - samples.begin());
+    }
+    std::size_t loudCount(std::size_t from = 0) const
+    {
+        return static_cast<std::size_t>(std::count_if(samples.begin() + static_cast<std::ptrdiff_t>(std::min(from, samples.size())),
+                                                      samples.end(), [](std::int16_t s) { return std::abs(s) > Loud; }));
+    }
+};
+
+class SdlAudioTest : public ::testing::Test {
+protected:
+    SdlAudioTest()
+    {
+        folder = fs::temp_directory_path() / ("prismvale-audio-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        output = folder / "output.raw";
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    }
+    ~SdlAudioTest() override
+    {
+        audio.reset();
+        fs::remove_all(folder);
+    }
+
+    SdlAudio& start(std::string soundFont = std::string(TimGM6mbSoundFont))
+    {
+        audio.reset();
+        audio = std::make_unique<SdlAudio>(folder.string(), std::move(soundFont));
+        return *audio;
+    }
+    std::string file(const std::string& name) const { return (folder / name).string(); }
+
+    /* The output so far; the disk driver writes through a buffer, so the last few ms may lag. */
+    Recording recorded() const
+    {
+        std::ifstream in(output, std::ios::binary);
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Recording recording;
+        recording.samples.resize(bytes.size() / 2);
+        std::copy_n(bytes.data(), recording.samples.size() * 2, reinterpret_cast<char*>(recording.samples.data()));
+        return recording;
+    }
+    /* Everything that was played, once the device is closed. */
+    Recording finish()
+    {
+        audio->shutdown();
+        return recorded();
+    }
+    /* Waits (at most `limit`) until the output holds sound after sample `from`. */
+    bool waitForSound(std::size_t from, std::chrono::seconds limit = 15s) const
+    {
+        const auto giveUp = Clock::now() + limit;
+        while (Clock::now() < giveUp) {
+            if (recorded().firstLoud(from))
+                return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+    /* Lets the output run for `time`, then returns its length in samples. */
+    std::size_t runFor(std::chrono::milliseconds time) const
+    {
+        std::this_thread::sleep_for(time);
+        return recorded().samples.size();
+    }
+
+    fs::path folder;
+    fs::path output;
+    std::unique_ptr<SdlAudio> audio;
+};
+
+TEST_F(SdlAudioTest, AWaveReturnsAfterItsLengthAndItsSamplesAreHeardUnchanged)
+{
+    const auto wave = tone(0.3, 523.25, 9000, 2);
+    writeFile(file("One1.wav"), makeWave(wave, 2, Rate));
+    SdlAudio& sound = start();
+    ASSERT_TRUE(sound.hasDevice());
+
+    const auto before = Clock::now();
+    sound.playSync(file("One1.wav"));
+    const auto took = Clock::now() - before;
+    EXPECT_GE(took, 250ms) << "playSync returned before the sound had played";
+    EXPECT_LT(took, 5s);
+
+    const Recording out = finish();
+    const auto at = out.find(wave);
+    ASSERT_TRUE(at) << "the wave's samples are not in the output";
+    EXPECT_EQ(out.firstLoud(), at) << "something else was heard before the wave";
+    EXPECT_EQ(out.loudCount(*at + wave.size()), 0u) << "something was heard after the wave";
+}
+
+TEST_F(SdlAudioTest, AWaveThatCannotPlayGivesTheDefaultAlertOfTheProgramFolder)
+{
+    const auto alert = tone(0.15, 880.0, 7000, 2);
+    writeFile(file("Default.wav"), makeWave(alert, 2, Rate));
+    writeFile(file("Broken.wav"), {'R', 'I', 'F', 'F', 1, 2, 3, 4, 'W', 'A', 'V', 'E', 'x', 'x'});
+    writeFile(file("Empty.wav"), {});
+    SdlAudio& sound = start();
+
+    const std::vector<std::string> waves = {"Missing.wav", "Broken.wav", "Empty.wav", "."};
+    for (const std::string& name : waves)
+        sound.playSync(file(name));
+
+    const Recording out = finish();
+    std::size_t from = 0;
+    for (const std::string& name : waves) {
+        const auto at = out.find(alert, from);
+        ASSERT_TRUE(at) << "no default alert for " << name;
+        from = *at + alert.size();
+    }
+    EXPECT_EQ(out.loudCount(from), 0u);
+}
+
+TEST_F(SdlAudioTest, WithoutADefaultAlertFileAShortBeepSounds)
+{
+    SdlAudio& sound = start();
+    const auto before = Clock::now();
+    sound.playSync(file("Missing.wav"));
+    EXPECT_GE(Clock::now() - before, 150ms);
+
+    const Recording out = finish();
+    const auto first = out.firstLoud();
+    ASSERT_TRUE(first) << "the beep was not heard";
+    std::size_t last = *first;
+    int crossings = 0;
+    for (std::size_t i = *first + 2; i < out.samples.size(); i += 2) {
+        if (std::abs(out.samples[i]) > Loud)
+            last = i;
+        crossings += (out.samples[i - 2] < 0) != (out.samples[i] < 0);
+    }
+    const double seconds = static_cast<double>(last - *first) / 2 / Rate;
+    EXPECT_NEAR(seconds, 0.2, 0.03);
+    EXPECT_NEAR(crossings / 2.0 / seconds, 440.0, 30.0);
+}
+
+TEST_F(SdlAudioTest, AWaveThatChangedOrWentMissingIsNoticed)
+{
+    const auto first = tone(0.1, 600.0, 8000, 2);
+    const auto second = tone(0.12, 300.0, 6000, 2);
+    const auto alert = tone(0.1, 880.0, 7000, 2);
+    writeFile(file("Default.wav"), makeWave(alert, 2, Rate));
+    writeFile(file("One3.wav"), makeWave(first, 2, Rate));
+    SdlAudio& sound = start();
+
+    sound.playSync(file("One3.wav"));
+    writeFile(file("One3.wav"), makeWave(second, 2, Rate));
+    sound.playSync(file("One3.wav"));
+    fs::remove(file("One3.wav"));
+    sound.playSync(file("One3.wav"));
+
+    const Recording out = finish();
+    const auto a = out.find(first);
+    ASSERT_TRUE(a);
+    const auto b = out.find(second, *a + first.size());
+    ASSERT_TRUE(b) << "the rewritten wave was not played";
+    EXPECT_TRUE(out.find(alert, *b + second.size())) << "the removed wave did not give the default alert";
+}
+
+TEST_F(SdlAudioTest, TheTuneSoundsAndRestartsFromItsFirstNote)
+{
+    SdlAudio& sound = start();
+    auto player = sound.createMidiPlayer();
+    const std::string tune = DataFolder + "/Mid3.mid";
+
+    ASSERT_TRUE(player->close());
+    ASSERT_TRUE(player->open("Sequencer", tune, MidiOptions{}));
+    ASSERT_TRUE(player->play());
+    ASSERT_TRUE(waitForSound(0)) << "Mid3.mid gave no sound";
+    const std::size_t restart = runFor(1500ms);
+
+    // The restart of the game's rules: Close, Open, Play on the same player.
+    ASSERT_TRUE(player->close());
+    ASSERT_TRUE(player->open("Sequencer", tune, MidiOptions{}));
+    ASSERT_TRUE(player->play());
+    sound.waitIdle();
+    runFor(1500ms);
+    EXPECT_TRUE(player->close()) << "the restart failed on the audio thread";
+
+    const Recording out = finish();
+    const auto onset = out.firstLoud();
+    ASSERT_TRUE(onset);
+    // 0.1 s of the tune's opening, from its first sound.
+    const std::vector<std::int16_t> opening(out.samples.begin() + static_cast<std::ptrdiff_t>(*onset),
+                                            out.samples.begin() + static_cast<std::ptrdiff_t>(*onset + Rate / 5));
+    EXPECT_TRUE(out.find(opening, std::max(restart, *onset + opening.size())))
+        << "the second start did not begin with the tune's first notes";
+}
+
+TEST_F(SdlAudioTest, MusicFilesThatCannotSoundAreFailures)
+{
+    std::mt19937 random(3);
+    std::vector<std::uint8_t> noise(4096);
+    for (auto& byte : noise)
+        byte = static_cast<std::uint8_t>(random());
+    writeFile(file("Garbage.mid"), noise);
+    writeFile(file("Silent.mid"), {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
+                                   'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0});
+    writeFile(file("NotASoundFont.sf2"), makeWave(tone(0.01, 440, 100, 1), 1, Rate));
+    const std::string tune = DataFolder + "/Mid3.mid";
+
+    struct Case {
+        std::string name;
+        std::string soundFont;
+        std::string device;
+        std::string file;
+    };
+    const std::vector<Case> cases = {
+        {"garbage file", std::string(TimGM6mbSoundFont), "Sequencer", file("Garbage.mid")},
+        {"a file without notes", std::string(TimGM6mbSoundFont), "Sequencer", file("Silent.mid")},
+        {"missing file", std::string(TimGM6mbSoundFont), "Sequencer", file("Missing.mid")},
+        {"missing SoundFont", file("Missing.sf2"), "Sequencer", tune},
+        {"a SoundFont that is none", file("NotASoundFont.sf2"), "Sequencer", tune},
+        {"another device", std::string(TimGM6mbSoundFont), "WaveAudio", tune},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SdlAudio& sound = start(c.soundFont);
+        auto player = sound.createMidiPlayer();
+        EXPECT_TRUE(player->close());
+        EXPECT_FALSE(player->open(c.device, c.file, MidiOptions{}));
+        EXPECT_FALSE(player->play()) << "a player that failed to open must not play";
+        EXPECT_TRUE(player->close());
+        runFor(300ms);
+        player.reset();
+        EXPECT_EQ(finish().loudCount(), 0u);
+    }
+}
+
+TEST_F(SdlAudioTest, AStartThatFailsAfterPlayReturnedIsReportedByTheNextClose)
+{
+    fs::copy_file(DataFolder + "/Mid3.mid", file("Mid3.mid"));
+    SdlAudio& sound = start();
+    auto player = sound.createMidiPlayer();
+    ASSERT_TRUE(player->open("Sequencer", file("Mid3.mid"), MidiOptions{}));
+    fs::remove(file("Mid3.mid"));
+
+    EXPECT_TRUE(player->play()) << "Play returns at once";
+    sound.waitIdle();
+    EXPECT_FALSE(player->close());
+    EXPECT_TRUE(player->close()) << "the failure is reported once";
+}
+
+TEST_F(SdlAudioTest, EachPlayerStopsOnlyItsOwnTuneAndAGoneWindowTakesItsTuneAlong)
+{
+    SdlAudio& sound = start();
+    const std::string tune = DataFolder + "/Mid3.mid";
+    auto ride = sound.createMidiPlayer();
+    auto blocks = sound.createMidiPlayer();
+    ASSERT_TRUE(blocks->open("Sequencer", tune, MidiOptions{}));
+    ASSERT_TRUE(blocks->play());
+    ASSERT_TRUE(waitForSound(0));
+
+    EXPECT_TRUE(ride->close());
+    sound.waitIdle();
+    std::size_t mark = runFor(300ms);
+    ASSERT_TRUE(waitForSound(mark)) << "closing another player stopped the tune";
+
+    blocks.reset();
+    sound.waitIdle();
+    mark = runFor(300ms);
+    runFor(700ms);
+    EXPECT_EQ(finish().loudCount(mark), 0u) << "the tune played on after its player was gone";
+}
+
+TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilentAndNothingWaits)
+{
+    ::setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+    writeFile(file("Long.wav"), makeWave(tone(3.0, 440, 8000, 2), 2, Rate));
+    SdlAudio& sound = start();
+    EXPECT_FALSE(sound.hasDevice());
+
+    const auto before = Clock::now();
+    for (const char* name : {"Long.wav", "Missing.wav"})
+        sound.playSync(file(name));
+    EXPECT_LT(Clock::now() - before, 2s) << "a 3 s wave blocked without a device";
+
+    auto player = sound.createMidiPlayer();
+    EXPECT_TRUE(player->close());
+    EXPECT_TRUE(player->open("Sequencer", DataFolder + "/Mid3.mid", MidiOptions{}));
+    EXPECT_TRUE(player->play());
+    sound.waitIdle();
+    EXPECT_TRUE(player->close());
+    sound.shutdown();
+    EXPECT_FALSE(fs::exists(output)) << "nothing was written anywhere";
+}
+
+TEST_F(SdlAudioTest, AfterShutdownEverythingIsSilentAndReturnsAtOnce)
+{
+    writeFile(file("Long.wav"), makeWave(tone(3.0, 440, 8000, 2), 2, Rate));
+    SdlAudio& sound = start();
+    auto player = sound.createMidiPlayer();
+    sound.shutdown();
+    sound.shutdown();
+
+    const auto before = Clock::now();
+    sound.playSync(file("Long.wav"));
+    sound.waitIdle();
+    EXPECT_LT(Clock::now() - before, 2s);
+    EXPECT_FALSE(sound.hasDevice());
+    EXPECT_TRUE(player->open("Sequencer", DataFolder + "/Mid3.mid", MidiOptions{}));
+    EXPECT_TRUE(player->play());
+    EXPECT_TRUE(player->close());
+}
+
+}  // namespace
+}  // namespace prismvale::media
