@@ -186,6 +186,7 @@ private slots:
 
         const QImage shot = window->board()->grab().toImage();
         shot.save(testing::artifactPath("ride_window_after_move.png"));
+        window->grab().save(testing::artifactPath("ride_window_after_move_whole.png"));
         const QRect emptied = ride::qt::BoardView::viewRect(cell(1, 1));
         const QImage background = platform->pictures.pixmap(window->game().Picture1Picture).toImage();
         QCOMPARE(shot.pixelColor(emptied.center()), background.pixelColor(emptied.center()));

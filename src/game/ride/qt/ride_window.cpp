@@ -2,6 +2,7 @@
 #include "game/ride/qt/ride_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -199,6 +200,9 @@ void RideWindow::showState()
 void RideWindow::paintNow()
 {
     showState();
+    // A control shown just now (the undo button) asks for its paint by a posted event, which
+    // the repaint below does not wait for.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     repaint();
 }
 
