@@ -21,17 +21,17 @@ void onTerminate(int)
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
 
-/* SIGTERM and Ctrl+C close the windows and leave the event loop like the close button does. */
-void quitOnTerminate(QApplication& app)
+/* SIGTERM and Ctrl+C end the program at once, like "No" to the play-again question: no window
+   gets its close step (which could ask a question), and the sound device is closed cleanly. */
+void endOnTerminate(QApplication& app, prismvale::Process& process)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&process] {
         char byte;
         [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
-        QApplication::closeAllWindows();
-        app.quit();
+        process.endProgram();
     });
     struct sigaction action = {};
     action.sa_handler = onTerminate;
@@ -47,7 +47,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Prismvale"));
-    quitOnTerminate(app);
 
     // The sound device opens on its own thread while the first window is built.
     const std::string folder = QCoreApplication::applicationDirPath().toStdString();
@@ -55,6 +54,7 @@ int main(int argc, char* argv[])
     prismvale::media::SdlAudio& sound = *audio;
     prismvale::qt::QtPlatform platform(folder, std::move(audio));
     platform.process.addCleanup([&sound] { sound.shutdown(); });
+    endOnTerminate(app, platform.process);
     prismvale::GameSettings settings;
     // The launcher's start-up step: Vuz Ezer's music and sound effects on.
     settings.musicOn = true;
