@@ -53,15 +53,17 @@ struct Position {
     int click = 0;
 };
 
-/* Cells of the board that belong to a group. */
+/* Cells of the board that belong to a group: present, with a present neighbour of their colour. */
 std::vector<int> groupCells(const ride::Board& board)
 {
     std::vector<int> cells;
+    auto same = [&](int i, int n) { return board.present[n] && board.Ridecells[n] == board.Ridecells[i]; };
     for (int i = 0; i < ride::CellCount; ++i) {
-        if (!board.present[i])
-            continue;
-        ride::Board copy = board;
-        if (ride::removeGroup(copy, i).count > 0)
+        const int column = i % ride::BoardColumns;
+        if (board.present[i]
+            && ((column < ride::BoardColumns - 1 && same(i, i + 1)) || (column > 0 && same(i, i - 1))
+                || (i < ride::CellCount - ride::BoardColumns && same(i, i + ride::BoardColumns))
+                || (i >= ride::BoardColumns && same(i, i - ride::BoardColumns))))
             cells.push_back(i);
     }
     return cells;
@@ -77,6 +79,18 @@ bool gameGoesOn(const ride::Board& board, std::int16_t columnLimit, int k)
     return ride::endCheck(after) == ride::EndCheck::MoveExists;
 }
 
+/* A click on a group of `board` that leaves the game going, or -1. */
+int pickClick(const ride::Board& board, std::int16_t columnLimit, std::mt19937& pick)
+{
+    std::vector<int> cells = groupCells(board);
+    std::shuffle(cells.begin(), cells.end(), pick);
+    for (int k : cells) {
+        if (gameGoesOn(board, columnLimit, k))
+            return k;
+    }
+    return -1;
+}
+
 /* Positions of random games: freshly dealt boards, or boards played by random clicks down to at
    most `cellsLeft` cells. */
 std::vector<Position> positions(int count, int cellsLeft)
@@ -88,20 +102,13 @@ std::vector<Position> positions(int count, int cellsLeft)
         ride::RideGame& game = rules.game;
         game.init();
         auto present = [&] { return std::count(game.board.present.begin(), game.board.present.end(), true); };
-        bool playing = true;
-        while (playing && present() > cellsLeft) {
-            std::vector<int> cells = groupCells(game.board);
-            std::erase_if(cells, [&](int k) { return !gameGoesOn(game.board, game.Columnlimit, k); });
-            if (cells.empty())
-                playing = false;
-            else
-                game.Image1_Click(cells[pick() % cells.size()]);
+        int click = pickClick(game.board, game.Columnlimit, pick);
+        while (click >= 0 && present() > cellsLeft) {
+            game.Image1_Click(click);
+            click = pickClick(game.board, game.Columnlimit, pick);
         }
-        std::vector<int> cells = groupCells(game.board);
-        std::erase_if(cells, [&](int k) { return !gameGoesOn(game.board, game.Columnlimit, k); });
-        if (!playing || cells.empty())
-            continue;
-        found.push_back({game.board, game.Image1, game.Columnlimit, cells[pick() % cells.size()]});
+        if (click >= 0)
+            found.push_back({game.board, game.Image1, game.Columnlimit, click});
     }
     return found;
 }
@@ -154,7 +161,7 @@ BENCHMARK(RideMoveFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void RideMoveLateGame(benchmark::State& state)
 {
-    static const std::vector<Position> boards = positions(256, 150);
+    static const std::vector<Position> boards = positions(256, 200);
     runMoves(state, boards);
     state.counters["removed_avg"] = averageRemoved(boards);
 }

@@ -3,8 +3,12 @@
 #include "ride_fixtures.h"
 #include "ui_support.h"
 
+#include <QFile>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -44,6 +48,28 @@ protected:
 
 private:
     const ride::RideGame& game_;
+};
+
+/* Answers the modal windows as they open, polling every 10 ms; `answer` gets each new one once. An
+   answer that closes a window must be queued: the next window may open inside its closing. */
+class ModalAnswerer final : public QObject {
+public:
+    explicit ModalAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != last_) {
+                last_ = modal;
+                answer_(modal);
+            }
+        });
+        timer_.start(10);
+    }
+
+private:
+    std::function<void(QWidget*)> answer_;
+    QTimer timer_;
+    QPointer<QWidget> last_;
 };
 
 QColor centreOf(const QPixmap& picture)
@@ -227,6 +253,75 @@ private slots:
         QCOMPARE(game.Ridescore, 0);
         QVERIFY(!window->findChild<QPushButton*>("Command2")->isVisible());
         QVERIFY(sounds.empty());
+    }
+
+    void theLastMoveLeadsThroughTheNameBoxAndTheListToANewGame()
+    {
+        // A program folder of its own for the high-score file.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const char* name : {"White.bmp", "Black.bmp", "Brown.bmp", "Blue.bmp", "Red.bmp", "Yellow.bmp", "Green.bmp",
+                                 "Purple.bmp", "Blugreen.bmp", "Backgr.gif"})
+            QVERIFY(QFile::copy(QStringLiteral(PRISMVALE_DATA_DIR "/") + name, folder.filePath(name)));
+        window.reset();
+        platform = std::make_unique<qt::QtPlatform>(folder.path().toStdString(), std::make_unique<media::SilentAudio>());
+        window = std::make_unique<ride::qt::RideWindow>(settings, *platform);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        // The pair of 3s goes; the 2 and the 1 fall into column 0 and no pair is left.
+        put({"1", "2", "33"});
+        ride::RideGame& game = window->game();
+        std::vector<QString> opened;
+        std::vector<std::string> boardAtNameBox = {"not asked"};
+        std::vector<int> snapshotAtNameBox;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            opened.push_back(modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
+                                                           : modal->objectName());
+            if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                opened.back() += " " + input->windowTitle() + ": " + input->labelText();
+                boardAtNameBox = rowsOf(game.board);
+                window->grab().save(testing::artifactPath("ride_window_game_over.png"));
+                // A click on a shown cell while the box is open does not start another move: the
+                // box is modal, and a click that reached the board anyway would be dropped.
+                snapshotAtNameBox = game.List3;
+                QTest::mouseClick(window->board(), Qt::LeftButton, {}, ride::qt::BoardView::viewRect(cell(0, 0)).center());
+                emit window->board()->cellClicked(cell(0, 0));
+                if (game.List3 != snapshotAtNameBox)
+                    opened.push_back("a move ran under the box");
+                input->setTextValue(QStringLiteral("ab"));
+                QTimer::singleShot(0, input, &QInputDialog::accept);
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                opened.back() += " " + box->windowTitle() + ": " + box->text();
+                QTimer::singleShot(0, box->button(QMessageBox::Yes), &QAbstractButton::click);
+            } else if (modal->objectName() == QLatin1String("Scoreform")) {
+                modal->grab().save(testing::artifactPath("ride_window_score_list.png"));
+                QTimer::singleShot(0, modal->findChild<QPushButton*>(QStringLiteral("Command1")), &QAbstractButton::click);
+            } else {
+                QTimer::singleShot(0, modal, &QWidget::close);
+            }
+        });
+
+        QTest::mouseClick(window->board(), Qt::LeftButton, {}, ride::qt::BoardView::viewRect(cell(1, 0)).center());
+
+        const std::vector<QString> expected = {
+            "QInputDialog New High Score: Please enter your name for the high-score board.",
+            "Scoreform",
+            "QMessageBox Game Over: Do you want to play again?",
+        };
+        QCOMPARE(opened, expected);
+        QCOMPARE(boardAtNameBox, rowsOf(boardOf({"1", "2"})));
+        QFile file(folder.filePath("highscore.dat"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), 70);
+        QCOMPARE(bytes.left(12), QByteArray("\x0a\x00" "AB........", 12));
+        QCOMPARE(bytes.mid(40, 2), QByteArray("\x09\x00", 2));
+        // Yes dealt a new board.
+        QCOMPARE(window->findChild<QLabel*>("Label1")->text(), QStringLiteral("0"));
+        QVERIFY(!window->findChild<QPushButton*>("Command2")->isVisible());
+        for (bool present : game.board.present)
+            QVERIFY(present);
     }
 
 private:

@@ -97,8 +97,11 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     : QMainWindow(parent),
       platform_(platform),
       screenFirst_(*platform.audio, platform.dialogs, [this] { paintNow(); }),
-      game_(settings, Services{platform.pictures, platform.files, screenFirst_, screenFirst_, platform.random,
-                               platform.documents, platform.process})
+      scoreLists_(this),
+      game_(settings,
+            Services{platform.pictures, platform.files, screenFirst_, screenFirst_, platform.random, platform.documents,
+                     platform.process},
+            scoreLists_)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Prismvale"));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/ride/ride_game.h"
+#include "scores/qt/score_windows.h"
 #include "shell/qt/qt_platform.h"
 
 #include <QMainWindow>
@@ -65,6 +66,7 @@ private:
 
     prismvale::qt::QtPlatform& platform_;
     prismvale::qt::ScreenFirst screenFirst_;
+    scores::qt::QtScoreLists scoreLists_;
     RideGame game_;
 
     QWidget* client_ = nullptr;
