@@ -4,6 +4,8 @@
 #include "media/media_files.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <SDL_mixer.h>
 
 #include <atomic>
@@ -50,6 +52,19 @@ std::vector<std::uint8_t> readWholeFile(const std::string& path)
     if (!in)
         return {};
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+/* Loads a tune on a thread of low priority: building the synthesiser takes tens of milliseconds
+   of processor time, which must not slow down the window being built on a busy machine. */
+Mix_Music* loadMusicGently(const std::string& path)
+{
+    Mix_Music* music = nullptr;
+    std::thread loader([&] {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+        music = Mix_LoadMUS(path.c_str());
+    });
+    loader.join();
+    return music;
 }
 
 }  // namespace
@@ -292,7 +307,7 @@ void Mixer::startMusic(int player, const std::string& path, const std::shared_pt
         return;
     // Halting and playing the same music again would resume it: every start loads the file afresh.
     freeMusic();
-    music_ = Mix_LoadMUS(path.c_str());
+    music_ = loadMusicGently(path);
     if (!music_) {
         failed->store(true);
         return;
