@@ -4,9 +4,9 @@
 #include "media/media_files.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <SDL_mixer.h>
 
 #include <atomic>
 #include <chrono>
