@@ -135,7 +135,8 @@ private slots:
     {
         QCOMPARE(window->objectName(), QStringLiteral("Form1"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Prismvale"));
-        QVERIFY(!window->windowIcon().isNull());
+        QVERIFY(!window->windowIcon().pixmap(32).isNull());
+        QVERIFY(!window->findChild<QPushButton*>("Command2")->icon().pixmap(24).isNull());
         QCOMPARE(window->centralWidget()->size(), QSize(792, 544));
         QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), QColor(240, 140, 40));
 

@@ -14,6 +14,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+// The window pictures are compiled into the static UI library; the linker keeps them only when asked.
+static void initWindowPictures()
+{
+    Q_INIT_RESOURCE(window);
+}
+
 namespace prismvale::qt {
 
 PictureId QtPictures::load(std::string_view name)
@@ -110,6 +116,7 @@ void QtProcess::exitNow(int status)
 QtPlatform::QtPlatform(const std::string& folder, std::unique_ptr<Audio> audio)
     : pictures(folder), files(folder), audio(std::move(audio))
 {
+    initWindowPictures();
     // The windows name the fonts of their design; Liberation Sans has the metrics they were laid out for.
     const QStringList sansSerif = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sansSerif);
