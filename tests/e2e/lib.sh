@@ -14,17 +14,29 @@ trap e2e_cleanup EXIT
 
 e2e_tmp=$(mktemp -d)
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY; tries again when the new server does not take
+# connections (another run may race for the same display number).
 start_xvfb() {
   command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$e2e_tmp/display" 2>"$e2e_tmp/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 1 500); do
-    [[ -s "$e2e_tmp/display" ]] && break
-    sleep 0.01
+  local attempt
+  for attempt in 1 2 3; do
+    : >"$e2e_tmp/display"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$e2e_tmp/display" 2>"$e2e_tmp/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 1 500); do
+      [[ -s "$e2e_tmp/display" ]] && break
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.01
+    done
+    if [[ -s "$e2e_tmp/display" ]]; then
+      export DISPLAY=":$(head -n 1 "$e2e_tmp/display")"
+      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    fi
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
   done
-  [[ -s "$e2e_tmp/display" ]] || fail "Xvfb did not start: $(cat "$e2e_tmp/xvfb.log")"
-  export DISPLAY=":$(head -n 1 "$e2e_tmp/display")"
+  fail "Xvfb did not start: $(cat "$e2e_tmp/xvfb.log")"
 }
 
 # Prints the id of the first visible window titled exactly $1, polling every 10 ms for up to $2 s.
