@@ -566,9 +566,9 @@ def tile_canvas(S, base, mark, mark_rgb):
         s = 1.9 * (1.0 - t) ** 2
         n = normalize((gx * s, gy * s, 1.0))
         diff = max(0.0, dot(n, LIGHT))
-        spec = max(0.0, dot(n, HALF)) ** 24
+        shine = max(0.0, dot(n, HALF)) ** 24
         k = (0.38 + 0.8 * diff) * (1.12 - 0.22 * y / S)
-        col = [base[i] * k + 255 * spec * 0.6 for i in range(3)]
+        col = [base[i] * k + 255 * shine * 0.6 for i in range(3)]
         # dark tiles need a little more light on their bevel to stand out on the board
         if lum < 70:
             col = [col[i] + 70 * diff * (1.0 - t) for i in range(3)]
