@@ -4,9 +4,17 @@
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*"; exit 1; }
 
+# The X server is waited for: one that is still going away when the next test starts its own can
+# take that one's display number and connections.
 e2e_cleanup() {
-  [[ -n "${game_pid:-}" ]] && kill -KILL "$game_pid" 2>/dev/null
-  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
+  if [[ -n "${game_pid:-}" ]]; then
+    kill -KILL "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+  fi
+  if [[ -n "${xvfb_pid:-}" ]]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
   [[ -n "${e2e_tmp:-}" ]] && rm -rf "$e2e_tmp"
   return 0
 }
@@ -29,8 +37,12 @@ start_xvfb() {
       sleep 0.01
     done
     if [[ -s "$e2e_tmp/display" ]]; then
-      export DISPLAY=":$(head -n 1 "$e2e_tmp/display")"
-      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+      local number
+      number=$(head -n 1 "$e2e_tmp/display")
+      export DISPLAY=":$number"
+      if xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
+        return 0
+      fi
     fi
     kill "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
