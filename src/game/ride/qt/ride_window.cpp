@@ -129,6 +129,10 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     label3_ = makeLabel(board_, "Label3", {px(2880), px(2640), px(4455), px(1455)}, QStringLiteral("Winner"),
                         designFont("Arial Black", 48, true));
     label3_->setAlignment(Qt::AlignCenter);
+    // Gold, so the word stands out on the dark board.
+    QPalette winner = label3_->palette();
+    winner.setColor(QPalette::WindowText, QColor(255, 214, 90));
+    label3_->setPalette(winner);
     label3_->hide();
 
     auto* command1 = new QPushButton(QStringLiteral("Start"), client_);
