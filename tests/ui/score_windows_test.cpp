@@ -81,6 +81,15 @@ private:
     QTimer timer_;
 };
 
+/* Closes a list window by its close button, or by its frame. */
+void closeList(QWidget* w, bool byButton)
+{
+    if (byButton)
+        w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    else
+        w->close();
+}
+
 bool isWindow(QWidget* w, const char* name)
 {
     return w->objectName() == QLatin1String(name);
@@ -209,12 +218,7 @@ private slots:
         int runs = 0;
         bool visibleWhileClosing = false;
         ModalScript script({{[](QWidget* w) { return isWindow(w, "Scoreform"); },
-                             [&](QWidget* w) {
-                                 if (byButton)
-                                     w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-                                 else
-                                     w->close();
-                             }}});
+                             [&](QWidget* w) { closeList(w, byButton); }}});
         QtScoreLists lists(&gameWindow_);
         lists.showScoreform(fullLines(0), [&] {
             ++runs;
@@ -239,12 +243,7 @@ private slots:
         int runs = 0;
         int listsOpenWhenAsked = -1;
         ModalScript script({{[](QWidget* w) { return isWindow(w, "ScFrmb"); },
-                             [&](QWidget* w) {
-                                 if (byButton)
-                                     w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-                                 else
-                                     w->close();
-                             }}});
+                             [&](QWidget* w) { closeList(w, byButton); }}});
         QtScoreLists lists(&gameWindow_);
         lists.showScFrmb(fullLines(3), [&] {
             ++runs;
