@@ -2,12 +2,16 @@
 #include "game/ride/qt/ride_window.h"
 #include "media/sdl/sdl_audio.h"
 #include "settings/game_settings.h"
+#include "shell/command_line.h"
 #include "shell/qt/qt_platform.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -45,11 +49,30 @@ void endOnTerminate(QApplication& app, prismvale::Process& process)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // The options are read before the toolkit starts, so --help and --version need no display.
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const prismvale::ParsedCommandLine parsed = prismvale::parseCommandLine(arguments);
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return 2;
+    }
+    const prismvale::CommandLine& options = *parsed.options;
+    if (options.help) {
+        std::fputs(prismvale::usageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%.*s\n", static_cast<int>(prismvale::VersionText.size()), prismvale::VersionText.data());
+        return 0;
+    }
+
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Prismvale"));
 
     // The sound device opens on its own thread while the first window is built.
-    const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+    const std::string folder =
+        options.dataDir.empty() ? QCoreApplication::applicationDirPath().toStdString() : options.dataDir;
     auto audio = std::make_unique<prismvale::media::SdlAudio>(folder);
     prismvale::media::SdlAudio& sound = *audio;
     prismvale::qt::QtPlatform platform(folder, std::move(audio));
@@ -60,6 +83,7 @@ int main(int argc, char* argv[])
     settings.musicOn = true;
     settings.soundOn = true;
 
+    // Until the launcher exists, the normal start opens Vuz Ezer.
     prismvale::ride::qt::RideWindow window(settings, platform);
     window.move(0, 0);
     window.show();

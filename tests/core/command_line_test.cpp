@@ -1,0 +1,64 @@
+// The command line: the start window, the data folder, and wrong arguments.
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace prismvale {
+namespace {
+
+ParsedCommandLine parse(std::vector<std::string> arguments)
+{
+    return parseCommandLine(arguments);
+}
+
+TEST(CommandLine, EachOptionSetsWhatItNames)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        StartWindow start;
+        bool help, version;
+        std::string dataDir;
+    };
+    const std::vector<Case> cases = {
+        {{}, StartWindow::Launcher, false, false, ""},
+        {{"--vuz-ezer"}, StartWindow::VuzEzer, false, false, ""},
+        {{"--blocks"}, StartWindow::Blocks, false, false, ""},
+        {{"--help"}, StartWindow::Launcher, true, false, ""},
+        {{"--version"}, StartWindow::Launcher, false, true, ""},
+        {{"--data-dir", "/opt/p v"}, StartWindow::Launcher, false, false, "/opt/p v"},
+        {{"--data-dir=/x", "--blocks"}, StartWindow::Blocks, false, false, "/x"},
+        {{"--blocks", "--vuz-ezer"}, StartWindow::VuzEzer, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments.front());
+        const ParsedCommandLine parsed = parse(c.arguments);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->start, c.start);
+        EXPECT_EQ(parsed.options->help, c.help);
+        EXPECT_EQ(parsed.options->version, c.version);
+        EXPECT_EQ(parsed.options->dataDir, c.dataDir);
+    }
+}
+
+TEST(CommandLine, WrongArgumentsGiveOneLineNamingThem)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--bloks"}, "'--bloks'"},
+        {{"-x"}, "'-x'"},
+        {{"game"}, "'game'"},
+        {{"--data-dir"}, "--data-dir"},
+        {{"--data-dir="}, "--data-dir"},
+    };
+    for (const auto& [arguments, named] : cases) {
+        SCOPED_TRACE(arguments.front());
+        const ParsedCommandLine parsed = parse(arguments);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_NE(parsed.error.find(named), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace prismvale
