@@ -1,0 +1,86 @@
+// Which window opens which: the launcher, the two game windows, switching between them and leaving.
+#include "shell/navigation.h"
+
+namespace prismvale {
+
+void launcherStartup(GameSettings& settings)
+{
+    settings.musicOn = true;
+    settings.soundOn = true;
+}
+
+void Navigation::start()
+{
+    if (screen_ != Screen::Starting)
+        return;
+    screen_ = Screen::Launcher;
+    launcherStartup(settings_);
+    host_.showLauncher();
+}
+
+void Navigation::Command1_Click(int index)
+{
+    if (screen_ != Screen::Launcher || (index != 0 && index != 1))
+        return;
+    host_.closeLauncher();
+    openGame(index == 0 ? Screen::VuzEzer : Screen::Blocks);
+}
+
+void Navigation::Command2_Click()
+{
+    if (screen_ != Screen::Launcher)
+        return;
+    host_.closeLauncher();
+    end();
+}
+
+void Navigation::launcherClosed()
+{
+    if (screen_ == Screen::Launcher)
+        end();
+}
+
+void Navigation::switchGame()
+{
+    if (screen_ != Screen::VuzEzer && screen_ != Screen::Blocks)
+        return;
+    const Screen from = screen_;
+    host_.closeGame(from);
+    openGame(from == Screen::VuzEzer ? Screen::Blocks : Screen::VuzEzer);
+}
+
+void Navigation::exitGame()
+{
+    if (screen_ != Screen::VuzEzer && screen_ != Screen::Blocks)
+        return;
+    const Screen from = screen_;
+    // Closing first, so the window's close step (its music) runs before the program ends.
+    screen_ = Screen::Ended;
+    host_.closeGame(from);
+    host_.endProgram();
+}
+
+void Navigation::gameClosed()
+{
+    if (screen_ == Screen::VuzEzer || screen_ == Screen::Blocks)
+        end();
+}
+
+void Navigation::openGame(Screen game)
+{
+    screen_ = game;
+    host_.showGame(game);
+}
+
+void Navigation::end()
+{
+    screen_ = Screen::Ended;
+    host_.endProgram();
+}
+
+void openHelpPage(ProgramFiles& files, Documents& documents, std::string_view name)
+{
+    documents.open(dataPath(files.folder(), name));
+}
+
+}  // namespace prismvale
