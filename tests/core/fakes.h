@@ -4,13 +4,14 @@
 #include "scores/score_entry.h"
 #include "shell/services.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,14 @@ public:
     std::set<std::string> failingCommands;
 };
 
-/* Answers boxes from scripts; records what was asked. An unscripted question fails the test run. */
+/* Thrown by FakeDialogs at a box no answer was scripted for. It is no std::exception, so no guard
+   of the rules swallows it, and the test has already failed before it is thrown: catching it
+   anywhere cannot hide the box. */
+struct UnexpectedBox {
+    std::string text;
+};
+
+/* Answers boxes from scripts; records what was asked. An unscripted question fails the test. */
 class FakeDialogs final : public Dialogs {
 public:
     struct Asked {
@@ -128,7 +136,7 @@ public:
     {
         asked.push_back({"yesno", text, title});
         if (yesNoAnswers.empty())
-            throw std::logic_error("unexpected Yes/No box: " + text);
+            unexpected("Yes/No box: " + text);
         const bool answer = yesNoAnswers.front();
         yesNoAnswers.pop_front();
         return answer;
@@ -141,7 +149,7 @@ public:
     {
         asked.push_back({"input", prompt, title});
         if (inputAnswers.empty())
-            throw std::logic_error("unexpected input box: " + prompt);
+            unexpected("input box: " + prompt);
         std::string answer = inputAnswers.front();
         inputAnswers.pop_front();
         return answer;
@@ -156,6 +164,13 @@ public:
     std::deque<std::string> inputAnswers;
     std::optional<Rgb> colourAnswer;
     std::vector<Asked> asked;
+
+private:
+    [[noreturn]] static void unexpected(const std::string& box)
+    {
+        ADD_FAILURE() << "unexpected " << box;
+        throw UnexpectedBox{box};
+    }
 };
 
 /* Draws the scripted numbers in order, then repeats the last one; counts reseeds. */

@@ -4,6 +4,7 @@
 #include "game/ride/ride_game.h"
 #include "ride_fixtures.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -231,6 +232,24 @@ TEST_F(RideMove, AFailingEndOfGameLeavesTheBoardAndTheUndo)
     EXPECT_EQ(rowsOf(failing.board), std::vector<std::string>{});
     EXPECT_TRUE(fakes.dialogs.asked.empty()) << "no play-again question after the failure";
     EXPECT_FALSE(fakes.files.files.contains("highscore.dat") && !fakes.files.files.at("highscore.dat").empty());
+}
+
+/* A move that ends the game on a board with no pair left, with no answer scripted for the
+   play-again question. The box must get out of the move's guarded steps. */
+void endAGameWithNoAnswerScripted()
+{
+    FakeServices fakes;
+    GameSettings settings;
+    settings.colorCount = 6;
+    RideGame game(settings, fakes.services());
+    game.board = boardOf({"12"});
+    EXPECT_THROW(game.Image1_Click(cell(0, 0)), prismvale::testing::UnexpectedBox);
+}
+
+TEST(FakeDialogs, AnUnscriptedBoxFailsTheTestWhateverCatchesIt)
+{
+    // Exactly one failure: the box itself. A guard that swallowed it would add a second.
+    EXPECT_NONFATAL_FAILURE(endAGameWithNoAnswerScripted(), "unexpected Yes/No box: Do you want to play again?");
 }
 
 // ---------------------------------------------------------------------------------------------
