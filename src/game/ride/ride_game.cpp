@@ -228,6 +228,30 @@ void RideGame::Playmusic()
     media::startMusic(*MMControl1, services_.files.folder(), settings_.musicOn);
 }
 
+void RideGame::Stopmusic()
+{
+    MMControl1->close();
+}
+
+void RideGame::Loadbackground()
+{
+    Picture1Picture = services_.pictures.load(BackgroundFile);
+}
+
+void RideGame::Removebackground()
+{
+    Picture1Picture = NoPicture;
+}
+
+void RideGame::Setcursor(std::string_view iconFile)
+{
+    // The icon is read here so that one that is missing or damaged leaves the default cursor.
+    if (iconFile.empty() || services_.pictures.load(iconFile) == NoPicture)
+        Picture1Cursor = Cursor{};
+    else
+        Picture1Cursor = Cursor{std::string(iconFile)};
+}
+
 void RideGame::Timer2_Timer()
 {
     ++settings_.musicTicks;

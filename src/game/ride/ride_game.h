@@ -15,6 +15,9 @@
 
 namespace prismvale::ride {
 
+/* Picture of the board area, read from the program folder. */
+inline constexpr std::string_view BackgroundFile = "Backgr.gif";
+
 /* Picture file of colour code 1..9 ("White.bmp" ... "Blugreen.bmp"). */
 std::string_view pictureFile(int code);
 
@@ -43,6 +46,15 @@ public:
     // Procedures.
     void init();
     void Playmusic();
+    /* Stops the music: "Close" to the window's MIDI player. */
+    void Stopmusic();
+    /* Loads "Backgr.gif" into the board area; when it cannot be read, the board's plain colour shows. */
+    void Loadbackground();
+    /* Removes the board's picture, so its plain colour shows. */
+    void Removebackground();
+    /* Mouse cursor of the board: the default one for "", else the cursor made from the icon file;
+       an icon that cannot be read leaves the default cursor. */
+    void Setcursor(std::string_view iconFile);
     /* Records the board, and the column limit with it, for the undo; shows the undo button. */
     void Takesnapshot();
     /* The group search from Searchcell for Searchcolor: removes the group, scores it and notes

@@ -155,7 +155,7 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     timer2_->setObjectName(QStringLiteral("Timer2"));
     connect(timer2_, &QTimer::timeout, this, [this] { run([this] { game_.Timer2_Timer(); }); });
 
-    game_.Picture1Picture = platform.pictures.load("Backgr.gif");
+    game_.Picture1Picture = platform.pictures.load(BackgroundFile);
     run([this] { game_.Form_Load(); });
 }
 
