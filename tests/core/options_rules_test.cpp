@@ -336,6 +336,7 @@ TEST_F(OptionsDialog, SoundButtonsSwitchTheGroupSound)
 
     form.Option4_Click(0);
     EXPECT_TRUE(settings.soundOn);
+    game.board = ride::fixtures::boardOf({"1155"});
     game.Image1_Click(0);
     EXPECT_EQ(fakes.audio.sounds, (std::vector<std::string>{"/prismvale/One1.wav"}));
 }
