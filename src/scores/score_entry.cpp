@@ -22,7 +22,7 @@ constexpr Side BlocksSide{BlocksScoreFile, "Please enter your name for the High-
 
 std::string filePath(const Services& services, std::string_view file)
 {
-    return dataPath(services.files.folder(), file);
+    return dataPath(services.files.scoreFolder(), file);
 }
 
 /* The table in `file`, or nothing after a message naming the file and the reason. */

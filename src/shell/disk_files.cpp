@@ -1,4 +1,4 @@
-// Binary files of the program folder on disk.
+// The game's files on disk: data files read from the data folder, high-score files in the score folder.
 #include "shell/disk_files.h"
 
 #include <cerrno>
@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace prismvale {
 
@@ -58,9 +59,34 @@ void restore(const std::string& path, const std::vector<std::uint8_t>& content)
 
 }  // namespace
 
+std::string DiskFiles::scoreFolderReady() const
+{
+    if (scoreFolder_.empty())
+        return "there is no folder for it: neither XDG_DATA_HOME nor HOME names one";
+    if (!createScoreFolder_)
+        return {};
+    // Each missing folder on the way is made for the player alone, as the XDG rules ask.
+    std::filesystem::path made;
+    for (const auto& part : std::filesystem::path(scoreFolder_)) {
+        made /= part;
+        std::error_code error;
+        const auto status = std::filesystem::status(made, error);
+        if (std::filesystem::is_directory(status))
+            continue;
+        if (std::filesystem::exists(status))
+            return "\"" + made.string() + "\" is not a folder";
+        errno = 0;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            return "the folder \"" + made.string() + "\" cannot be made: " + lastError();
+    }
+    return {};
+}
+
 std::string DiskFiles::readBinary(std::string_view name, std::vector<std::uint8_t>& bytes)
 {
-    const std::string path = dataPath(folder_, name);
+    if (std::string error = scoreFolderReady(); !error.empty())
+        return error;
+    const std::string path = dataPath(scoreFolder_, name);
     std::fstream file;
     std::string error = openReadWrite(path, file);
     if (error.empty())
@@ -77,7 +103,9 @@ std::string DiskFiles::readBinary(std::string_view name, std::vector<std::uint8_
 
 std::string DiskFiles::writeBinary(std::string_view name, std::span<const std::uint8_t> bytes)
 {
-    const std::string path = dataPath(folder_, name);
+    if (std::string error = scoreFolderReady(); !error.empty())
+        return error;
+    const std::string path = dataPath(scoreFolder_, name);
     std::fstream file;
     if (std::string error = openReadWrite(path, file); !error.empty())
         return error;

@@ -1,20 +1,34 @@
-// Binary files of the program folder on disk.
+// The game's files on disk: data files read from the data folder, high-score files in the score folder.
 #pragma once
 
+#include "shell/layout.h"
 #include "shell/services.h"
 
 namespace prismvale {
 
 class DiskFiles final : public ProgramFiles {
 public:
-    explicit DiskFiles(std::string folder) : folder_(std::move(folder)) {}
+    /* A program folder holding both. */
+    explicit DiskFiles(std::string folder) : dataFolder_(folder), scoreFolder_(std::move(folder)) {}
+    /* The folders of `layout`; in a system layout the score folder is created on first use. */
+    explicit DiskFiles(const Layout& layout)
+        : dataFolder_(layout.dataFolder), scoreFolder_(layout.scoreFolder),
+          createScoreFolder_(layout.kind == LayoutKind::System)
+    {
+    }
 
-    std::string folder() const override { return folder_; }
+    std::string dataFolder() const override { return dataFolder_; }
+    std::string scoreFolder() const override { return scoreFolder_; }
     std::string readBinary(std::string_view name, std::vector<std::uint8_t>& bytes) override;
     std::string writeBinary(std::string_view name, std::span<const std::uint8_t> bytes) override;
 
 private:
-    std::string folder_;
+    /* "" when the score folder is there (made now if it may be), else the reason it is not. */
+    std::string scoreFolderReady() const;
+
+    std::string dataFolder_;
+    std::string scoreFolder_;
+    bool createScoreFolder_ = false;
 };
 
 }  // namespace prismvale

@@ -36,7 +36,7 @@ struct TimerState {
     bool enabled = false;
 };
 
-/* Pictures read from the program folder and kept decoded. */
+/* Pictures read from the data folder and kept decoded. */
 class Pictures {
 public:
     virtual ~Pictures() = default;
@@ -45,14 +45,18 @@ public:
     virtual PictureId load(std::string_view name) = 0;
 };
 
-/* Binary files in the program folder. */
+/* The game's files: the data files it reads, and the binary high-score files it reads and writes.
+   In a portable program folder both are that folder; in a system install the data files are shared
+   and read-only, and the high-score files live in the player's own data folder. */
 class ProgramFiles {
 public:
     virtual ~ProgramFiles() = default;
-    /* Full path of the program folder, without a trailing separator. */
-    virtual std::string folder() const = 0;
-    /* Reads the whole file, creating it empty when it is missing. Returns "" on success, else the
-       reason of the failure in words. */
+    /* Full path of the folder of the pictures, sounds, music and help pages, without a trailing separator. */
+    virtual std::string dataFolder() const = 0;
+    /* Full path of the folder of the high-score files, without a trailing separator. */
+    virtual std::string scoreFolder() const = 0;
+    /* Reads the whole high-score file, creating it empty when it is missing. Returns "" on success,
+       else the reason of the failure in words. */
     virtual std::string readBinary(std::string_view name, std::vector<std::uint8_t>& bytes) = 0;
     /* Writes `bytes` from the first byte of the file, creating it when missing; the file is never
        shortened. Returns "" on success, else the reason of the failure in words. */
@@ -112,7 +116,7 @@ public:
 };
 
 /* Mouse cursor of a control: the default arrow, or a cursor made from an icon file of the
-   program folder. */
+   data folder. */
 struct Cursor {
     std::string iconFile; /* "" for the default cursor */
     friend bool operator==(const Cursor&, const Cursor&) = default;

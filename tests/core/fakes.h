@@ -47,10 +47,12 @@ public:
     std::map<std::string, PictureId> ids;
 };
 
-/* Program folder held in memory. Files named in `unreadable` / `unwritable` fail with a reason. */
+/* High-score files held in memory. Files named in `unreadable` / `unwritable` fail with a reason. The
+   two folders differ, as in a system install, so a file looked for in the wrong one shows. */
 class FakeFiles final : public ProgramFiles {
 public:
-    std::string folder() const override { return "/prismvale"; }
+    std::string dataFolder() const override { return "/prismvale"; }
+    std::string scoreFolder() const override { return "/home/player/.local/share/prismvale"; }
     std::string readBinary(std::string_view name, std::vector<std::uint8_t>& bytes) override
     {
         if (unreadable.contains(std::string(name)))

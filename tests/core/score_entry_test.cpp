@@ -274,7 +274,8 @@ TEST_F(ScoreEntryFlow, FileThatFailsIsReportedAndTheQuestionStillComes)
 
             EXPECT_EQ(kindsAsked(), c.kinds);
             const auto& message = fakes.dialogs.asked[c.kinds.size() - 2];
-            EXPECT_NE(message.text.find("\"/prismvale/" + file + "\""), std::string::npos) << message.text;
+            EXPECT_NE(message.text.find("\"/home/player/.local/share/prismvale/" + file + "\""), std::string::npos)
+                << message.text;
             EXPECT_NE(message.text.find("Permission denied"), std::string::npos) << message.text;
             EXPECT_TRUE(lists.shown.empty());
             EXPECT_EQ(fakes.files.files.at(file), before);

@@ -110,7 +110,7 @@ PictureId RideGame::loadCellPicture(int code)
 {
     const PictureId picture = services_.pictures.load(pictureFile(code));
     if (picture == NoPicture)
-        services_.process.fatalError("The picture file \"" + dataPath(services_.files.folder(), pictureFile(code))
+        services_.process.fatalError("The picture file \"" + dataPath(services_.files.dataFolder(), pictureFile(code))
                                      + "\" cannot be loaded.\nPrismvale has to end.");
     return picture;
 }
@@ -165,7 +165,7 @@ void RideGame::Movecolor()
 void RideGame::Groupsound()
 {
     if (settings_.soundOn && Groupfound) {
-        media::Playsound(services_.audio, services_.files.folder(),
+        media::Playsound(services_.audio, services_.files.dataFolder(),
                          settings_.cursorStyle == 3 ? "\\One2.wav" : "\\One1.wav");
         Groupfound = false;
     }
@@ -225,7 +225,7 @@ void RideGame::Undomove()
 
 void RideGame::Playmusic()
 {
-    media::startMusic(*MMControl1, services_.files.folder(), settings_.musicOn);
+    media::startMusic(*MMControl1, services_.files.dataFolder(), settings_.musicOn);
 }
 
 void RideGame::Stopmusic()

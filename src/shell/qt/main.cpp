@@ -3,6 +3,7 @@
 #include "media/sdl/sdl_audio.h"
 #include "settings/game_settings.h"
 #include "shell/command_line.h"
+#include "shell/layout.h"
 #include "shell/qt/qt_platform.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 #include <sys/socket.h>
@@ -70,12 +72,19 @@ int main(int argc, char* argv[])
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Prismvale"));
 
+    // A portable program folder, or a system install with the scores in the player's data folder.
+    const char* xdgDataHome = std::getenv("XDG_DATA_HOME");
+    const prismvale::Layout layout = prismvale::findLayout({
+        .programFolder = prismvale::runningProgramFolder(argc > 0 ? argv[0] : ""),
+        .dataDir = options.dataDir,
+        .xdgDataHome = xdgDataHome != nullptr ? xdgDataHome : "",
+        .home = prismvale::homeFolder(),
+    });
+
     // The sound device opens on its own thread while the first window is built.
-    const std::string folder =
-        options.dataDir.empty() ? QCoreApplication::applicationDirPath().toStdString() : options.dataDir;
-    auto audio = std::make_unique<prismvale::media::SdlAudio>(folder);
+    auto audio = std::make_unique<prismvale::media::SdlAudio>(layout.dataFolder);
     prismvale::media::SdlAudio& sound = *audio;
-    prismvale::qt::QtPlatform platform(folder, std::move(audio));
+    prismvale::qt::QtPlatform platform(layout, std::move(audio));
     platform.process.addCleanup([&sound] { sound.shutdown(); });
     endOnTerminate(app, platform.process);
     prismvale::GameSettings settings;

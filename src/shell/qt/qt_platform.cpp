@@ -114,7 +114,12 @@ void QtProcess::exitNow(int status)
 }
 
 QtPlatform::QtPlatform(const std::string& folder, std::unique_ptr<Audio> audio)
-    : pictures(folder), files(folder), audio(std::move(audio))
+    : QtPlatform(Layout{LayoutKind::Portable, folder, folder}, std::move(audio))
+{
+}
+
+QtPlatform::QtPlatform(const Layout& layout, std::unique_ptr<Audio> audio)
+    : pictures(layout.dataFolder), files(layout), audio(std::move(audio))
 {
     initWindowPictures();
     // The windows name the fonts of their design; Liberation Sans has the metrics they were laid out for.

@@ -3,6 +3,7 @@
 
 #include "shell/clock_random.h"
 #include "shell/disk_files.h"
+#include "shell/layout.h"
 #include "shell/services.h"
 
 #include <QDateTime>
@@ -64,10 +65,11 @@ private:
     std::vector<std::function<void()>> cleanups_;
 };
 
-/* Every real service, for the program folder `folder`. */
+/* Every real service, for the program folder `folder` or the folders of `layout`. */
 class QtPlatform {
 public:
     explicit QtPlatform(const std::string& folder, std::unique_ptr<Audio> audio);
+    QtPlatform(const Layout& layout, std::unique_ptr<Audio> audio);
     ~QtPlatform();
 
     Services services();
