@@ -80,7 +80,7 @@ void Navigation::end()
 
 void openHelpPage(ProgramFiles& files, Documents& documents, std::string_view name)
 {
-    documents.open(dataPath(files.folder(), name));
+    documents.open(dataPath(files.dataFolder(), name));
 }
 
 }  // namespace prismvale

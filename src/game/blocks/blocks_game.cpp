@@ -131,7 +131,7 @@ void BlocksGame::Picture1_KeyDown(int keyCode)
 
 void BlocksGame::moveSound()
 {
-    media::Playsound(services_.audio, services_.files.folder(), MoveSound);
+    media::Playsound(services_.audio, services_.files.dataFolder(), MoveSound);
 }
 
 void BlocksGame::Moveup()
@@ -180,7 +180,7 @@ void BlocksGame::Movecolor()
             carryOn([&] { placeBlock(i, randomColour(services_.random, RefillColourCount)); });
     }
     if (settings_.soundOnB)
-        carryOn([&] { media::Playsound(services_.audio, services_.files.folder(), RemovalSound); });
+        carryOn([&] { media::Playsound(services_.audio, services_.files.dataFolder(), RemovalSound); });
     Busy = false;
     freeCells(cells, List2);
     Timer2.enabled = true;
@@ -227,7 +227,7 @@ void BlocksGame::Timer4_Timer()
 
 void BlocksGame::PlaymusicB()
 {
-    media::PlaymusicB(*MMControl1, services_.files.folder(), settings_.musicOnB, Timer4);
+    media::PlaymusicB(*MMControl1, services_.files.dataFolder(), settings_.musicOnB, Timer4);
 }
 
 void BlocksGame::Option1_Click(int index)
