@@ -139,7 +139,7 @@ void OptionsForm::Option4_Click(int i)
 void OptionsForm::Option5_Click(int i)
 {
     select(Option5, i, [&] {
-        constexpr std::array<std::string_view, 3> icons = {"", HandIcon, BlockIcon};
+        constexpr std::array<std::string_view, 3> icons = {"", ride::HandIcon, ride::BlockIcon};
         settings_.cursorStyle = static_cast<std::uint8_t>(i + 1);
         form1_.Setcursor(icons[index(i)]);
     });

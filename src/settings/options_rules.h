@@ -12,9 +12,6 @@
 
 namespace prismvale::settings {
 
-inline constexpr std::string_view HandIcon = "Hand.ico";
-inline constexpr std::string_view BlockIcon = "Block.ico";
-
 /* Slider colour the dialog always opens with: the window's colour from its load. */
 inline constexpr Rgb OpeningColour{240, 140, 40};
 

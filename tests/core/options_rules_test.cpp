@@ -39,9 +39,9 @@ std::set<int> coloursOn(const ride::RideGame& game)
 }
 
 /* A Vuz Ezer window as the program has it when the player opens Options for the first time. */
-class OptionsDialog : public ::testing::Test {
+class OptionsRules : public ::testing::Test {
 protected:
-    OptionsDialog()
+    OptionsRules()
     {
         settings.musicOn = true; // the launcher's start-up
         settings.soundOn = true;
@@ -65,7 +65,7 @@ protected:
     ride::RideGame game{settings, fakes.services()};
 };
 
-TEST_F(OptionsDialog, OpensWithTheButtonsOfTheSettingsAndTheOrangeSliders)
+TEST_F(OptionsRules, OpensWithTheButtonsOfTheSettingsAndTheOrangeSliders)
 {
     struct Case {
         const char* name;
@@ -121,7 +121,7 @@ TEST_F(OptionsDialog, OpensWithTheButtonsOfTheSettingsAndTheOrangeSliders)
     }
 }
 
-TEST_F(OptionsDialog, CancelAndApplyEnableAsTheirButtonsAreUsed)
+TEST_F(OptionsRules, CancelAndApplyEnableAsTheirButtonsAreUsed)
 {
     using Action = std::function<void(OptionsForm&)>;
     struct Case {
@@ -165,7 +165,7 @@ TEST_F(OptionsDialog, CancelAndApplyEnableAsTheirButtonsAreUsed)
     EXPECT_TRUE(again.cmdApplyEnabled);
 }
 
-TEST_F(OptionsDialog, NumberOkStartsANewGameWithTheChosenColoursEvenWhenUnchanged)
+TEST_F(OptionsRules, NumberOkStartsANewGameWithTheChosenColoursEvenWhenUnchanged)
 {
     for (int i : {0, 1, 2, 3, 3}) {
         SCOPED_TRACE(i);
@@ -187,7 +187,7 @@ TEST_F(OptionsDialog, NumberOkStartsANewGameWithTheChosenColoursEvenWhenUnchange
     }
 }
 
-TEST_F(OptionsDialog, ApplyTakesTheColoursStartsANewGameAndCloses)
+TEST_F(OptionsRules, ApplyTakesTheColoursStartsANewGameAndCloses)
 {
     OptionsForm form = open();
     form.Option1_Click(1);
@@ -210,7 +210,7 @@ TEST_F(OptionsDialog, ApplyTakesTheColoursStartsANewGameAndCloses)
     EXPECT_EQ(settings.backgroundPicture, 0);
 }
 
-TEST_F(OptionsDialog, CancelAndOkOnlyClose)
+TEST_F(OptionsRules, CancelAndOkOnlyClose)
 {
     for (auto close : {&OptionsForm::cmdCancel_Click, &OptionsForm::cmdOK_Click}) {
         OptionsForm form = open();
@@ -230,7 +230,7 @@ TEST_F(OptionsDialog, CancelAndOkOnlyClose)
     }
 }
 
-TEST_F(OptionsDialog, PreviewFollowsTheSlidersAndBackgroundOkColoursTheWindow)
+TEST_F(OptionsRules, PreviewFollowsTheSlidersAndBackgroundOkColoursTheWindow)
 {
     OptionsForm form = open();
     form.HScroll1_Change(0, 0);
@@ -249,7 +249,7 @@ TEST_F(OptionsDialog, PreviewFollowsTheSlidersAndBackgroundOkColoursTheWindow)
     EXPECT_EQ(game.BackColor, (Rgb{0, 255, 255}));
 }
 
-TEST_F(OptionsDialog, NoneRemovesThePictureAtOnceAndOnlyPictureOkBringsItBack)
+TEST_F(OptionsRules, NoneRemovesThePictureAtOnceAndOnlyPictureOkBringsItBack)
 {
     OptionsForm form = open();
     ASSERT_FALSE(form.Command4Visible);
@@ -276,7 +276,7 @@ TEST_F(OptionsDialog, NoneRemovesThePictureAtOnceAndOnlyPictureOkBringsItBack)
     EXPECT_EQ(settings.backgroundPicture, 1);
 }
 
-TEST_F(OptionsDialog, ColourPickerColoursItsButtonAndTheBoard)
+TEST_F(OptionsRules, ColourPickerColoursItsButtonAndTheBoard)
 {
     game.Picture1BackColor = {1, 2, 3};
     OptionsForm form = open();
@@ -297,7 +297,7 @@ TEST_F(OptionsDialog, ColourPickerColoursItsButtonAndTheBoard)
     EXPECT_EQ(fakes.dialogs.asked.size(), 2u);
 }
 
-TEST_F(OptionsDialog, MusicButtonsStopAndRestartTheTuneAndResetTheTicker)
+TEST_F(OptionsRules, MusicButtonsStopAndRestartTheTuneAndResetTheTicker)
 {
     OptionsForm form = open();
     settings.musicTicks = 40;
@@ -325,7 +325,7 @@ TEST_F(OptionsDialog, MusicButtonsStopAndRestartTheTuneAndResetTheTicker)
     EXPECT_EQ(open().Option3.selected(), 1);
 }
 
-TEST_F(OptionsDialog, SoundButtonsSwitchTheGroupSound)
+TEST_F(OptionsRules, SoundButtonsSwitchTheGroupSound)
 {
     OptionsForm form = open();
     form.Option4_Click(1);
@@ -341,7 +341,7 @@ TEST_F(OptionsDialog, SoundButtonsSwitchTheGroupSound)
     EXPECT_EQ(fakes.audio.sounds, (std::vector<std::string>{"/prismvale/One1.wav"}));
 }
 
-TEST_F(OptionsDialog, CursorButtonsSetTheBoardCursorAndBlockChangesTheGroupSound)
+TEST_F(OptionsRules, CursorButtonsSetTheBoardCursorAndBlockChangesTheGroupSound)
 {
     OptionsForm form = open();
     struct Case {
@@ -365,7 +365,7 @@ TEST_F(OptionsDialog, CursorButtonsSetTheBoardCursorAndBlockChangesTheGroupSound
     EXPECT_TRUE(form.cmdCancelEnabled);
 }
 
-TEST_F(OptionsDialog, MissingPictureOrIconLeavesThePlainBoardAndTheDefaultCursor)
+TEST_F(OptionsRules, MissingPictureOrIconLeavesThePlainBoardAndTheDefaultCursor)
 {
     OptionsForm form = open();
     form.Option5_Click(1);

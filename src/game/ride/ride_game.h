@@ -17,6 +17,9 @@ namespace prismvale::ride {
 
 /* Picture of the board area, read from the program folder. */
 inline constexpr std::string_view BackgroundFile = "Backgr.gif";
+/* Icons of the board's mouse cursors. */
+inline constexpr std::string_view HandIcon = "Hand.ico";
+inline constexpr std::string_view BlockIcon = "Block.ico";
 
 /* Picture file of colour code 1..9 ("White.bmp" ... "Blugreen.bmp"). */
 std::string_view pictureFile(int code);

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -180,6 +181,11 @@ void RideWindow::run(Handler handler)
     showState();
 }
 
+void RideWindow::changeRules(const std::function<void()>& change)
+{
+    run(change);
+}
+
 template <typename Handler>
 void RideWindow::runInput(Handler handler)
 {
@@ -196,12 +202,28 @@ void RideWindow::showState()
     label1_->setText(QString::fromStdString(game_.Label1));
     label3_->setVisible(game_.Label3Visible);
     command2_->setVisible(game_.Command2Visible);
-    board_->setCursor(Qt::ArrowCursor);
+    if (shownCursor_ != game_.Picture1Cursor) {
+        shownCursor_ = game_.Picture1Cursor;
+        board_->setCursor(boardCursor(game_.Picture1Cursor));
+    }
     if (timer2_->interval() != game_.Timer2.interval)
         timer2_->setInterval(game_.Timer2.interval);
     if (timer2_->isActive() != game_.Timer2.enabled)
         game_.Timer2.enabled ? timer2_->start() : timer2_->stop();
     board_->update();
+}
+
+QCursor RideWindow::boardCursor(const Cursor& cursor)
+{
+    if (cursor.iconFile.empty())
+        return Qt::ArrowCursor;
+    const QPixmap& icon = platform_.pictures.pixmap(platform_.pictures.load(cursor.iconFile));
+    if (icon.isNull())
+        return Qt::ArrowCursor;
+    // The icons carry no hot spot: the hand points with the tip of its finger, the block with its
+    // top-left corner.
+    const QPoint hotSpot = cursor.iconFile == HandIcon ? QPoint(11, 1) : QPoint(0, 0);
+    return QCursor(icon, hotSpot.x(), hotSpot.y());
 }
 
 void RideWindow::paintNow()

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -47,6 +49,9 @@ public:
 
     RideGame& game() { return game_; }
     BoardView* board() const { return board_; }
+    /* Runs a change of the rules made from outside the window (the Options dialog) like one of the
+       window's own handlers, then brings the window up to date with it. */
+    void changeRules(const std::function<void()>& change);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -61,6 +66,8 @@ private:
     void runInput(Handler handler);
     /* Brings every control and the board up to date with the rules. */
     void showState();
+    /* The mouse cursor of the board: the arrow, or the one made from the icon file. */
+    QCursor boardCursor(const Cursor& cursor);
     /* Same, painted at once: for a sound or a box that is about to block. */
     void paintNow();
 
@@ -75,6 +82,7 @@ private:
     QLabel* label3_ = nullptr;
     QPushButton* command2_ = nullptr;
     QTimer* timer2_ = nullptr;
+    std::optional<Cursor> shownCursor_; /* the board cursor last set */
     int running_ = 0; /* handlers of the rules running, nested ones included */
 };
 
