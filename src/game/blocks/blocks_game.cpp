@@ -58,6 +58,11 @@ void BlocksGame::Form_Load()
     init();
 }
 
+void BlocksGame::Form_Unload()
+{
+    MMControl1.reset();
+}
+
 void BlocksGame::Command1_Click()
 {
     init();
@@ -68,7 +73,7 @@ void BlocksGame::init()
     Timer1.enabled = false;
     Timer2.enabled = false;
     Blockscore = 0;
-    Label2 = "0";
+    Label2 = std::to_string(Blockscore);
     settings_.musicTicks = 0;
     Image1.fill(NoPicture);
     Busy = false;
@@ -227,6 +232,8 @@ void BlocksGame::Timer4_Timer()
 
 void BlocksGame::PlaymusicB()
 {
+    if (!MMControl1)
+        return;
     media::PlaymusicB(*MMControl1, services_.files.dataFolder(), settings_.musicOnB, Timer4);
 }
 
@@ -253,7 +260,7 @@ void BlocksGame::Command2_Click()
     Frame3Visible = false;
     if (Option1Selected == 0)
         PlaymusicB();
-    else
+    else if (MMControl1)
         MMControl1->close();
 }
 

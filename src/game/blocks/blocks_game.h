@@ -47,6 +47,8 @@ public:
 
     // Events of the window.
     void Form_Load();
+    /* The window closes: its MIDI player goes away, and the tune with it. */
+    void Form_Unload();
     /* The hidden new-game button. */
     void Command1_Click();
     /* A key pressed or repeated on the board; only the key code is looked at. */

@@ -1,4 +1,5 @@
 // Prismvale: builds the platform services and opens the first window.
+#include "game/blocks/qt/blocks_window.h"
 #include "game/ride/qt/ride_window.h"
 #include "media/sdl/sdl_audio.h"
 #include "settings/game_settings.h"
@@ -10,6 +11,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -93,8 +95,12 @@ int main(int argc, char* argv[])
     settings.soundOn = true;
 
     // Until the launcher exists, the normal start opens Vuz Ezer.
-    prismvale::ride::qt::RideWindow window(settings, platform);
-    window.move(0, 0);
-    window.show();
+    std::unique_ptr<QMainWindow> window;
+    if (options.start == prismvale::StartWindow::Blocks)
+        window = std::make_unique<prismvale::blocks::qt::BlocksWindow>(settings, platform);
+    else
+        window = std::make_unique<prismvale::ride::qt::RideWindow>(settings, platform);
+    window->move(0, 0);
+    window->show();
     return app.exec();
 }

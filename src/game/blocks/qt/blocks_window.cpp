@@ -1,0 +1,353 @@
+// The Blocks window Frmblocks: forwards keys, clicks and timer ticks to the rules and paints what they decided.
+#include "game/blocks/qt/blocks_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <exception>
+
+namespace prismvale::blocks::qt {
+
+using prismvale::qt::px;
+using prismvale::qt::toQColor;
+
+namespace {
+
+constexpr Rgb WindowColour{128, 128, 255};
+constexpr int CellTwips = 375;
+
+/* Top edge of a row of cell views, in twips of the board. */
+constexpr int rowTop(int row)
+{
+    return row == BoardRows - 1 ? 6285 : 120 + 440 * row;
+}
+
+QFont designFont(double points, bool bold, bool italic)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text, const QFont& font,
+                  Rgb colour)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, toQColor(colour));
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+int keyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Left:
+        return KeyLeft;
+    case Qt::Key_Up:
+        return KeyUp;
+    case Qt::Key_Right:
+        return KeyRight;
+    case Qt::Key_Down:
+        return KeyDown;
+    case Qt::Key_Space:
+        return KeySpace;
+    default:
+        break;
+    }
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey;
+    return 0;
+}
+
+BoardView::BoardView(const BlocksGame& game, const prismvale::qt::QtPictures& pictures, QWidget* parent)
+    : QWidget(parent),
+      game_(game),
+      pictures_(pictures),
+      background_(QStringLiteral(":/window/blocks_backgr.png")),
+      selector_(QStringLiteral(":/window/selector.png"))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+QRect BoardView::viewRect(int i)
+{
+    const int column = i % BoardColumns;
+    const int row = i / BoardColumns;
+    return twips(360 + 480 * column, rowTop(row), CellTwips, CellTwips);
+}
+
+QRect BoardView::selectorRect(int leftTwips)
+{
+    return twips(leftTwips, SelectorTop, 495, 495);
+}
+
+void BoardView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(WindowColour));
+    painter.drawPixmap(0, 0, background_);
+    painter.drawPixmap(selectorRect(game_.Image2Left), selector_);
+    for (int i = 0; i < CellCount; ++i) {
+        const PictureId picture = game_.Image1[static_cast<std::size_t>(i)];
+        if (picture != NoPicture)
+            painter.drawPixmap(viewRect(i), pictures_.pixmap(picture));
+    }
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event)
+{
+    // A click on the board gives it the keys back from the options panel.
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+}
+
+BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& platform, QWidget* parent)
+    : QMainWindow(parent),
+      platform_(platform),
+      screenFirst_(*platform.audio, platform.dialogs, [this] { paintNow(); }),
+      scoreLists_(this),
+      game_(settings,
+            Services{platform.pictures, platform.files, screenFirst_, screenFirst_, platform.random, platform.documents,
+                     platform.process},
+            scoreLists_, [this] { close(); })
+{
+    setObjectName(QStringLiteral("Frmblocks"));
+    setWindowTitle(QStringLiteral("Prismvale 'BLOCKS'"));
+    setWindowIcon(QIcon(QStringLiteral(":/window/program_icon.png")));
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, toQColor(WindowColour));
+    client_->setPalette(palette);
+    setCentralWidget(client_);
+    resize(px(8910), px(7500));
+
+    board_ = new BoardView(game_, platform.pictures, client_);
+    board_->setObjectName(QStringLiteral("Picture1"));
+    board_->setGeometry(twips(480, 120, 4455, 6855));
+
+    const QFont scoreFont = designFont(24, true, true);
+    auto* label3 = makeLabel(client_, "Label3", twips(4800, 840, 2175, 495), QStringLiteral("Score :"), scoreFont,
+                             {0, 255, 0});
+    label3->setAlignment(Qt::AlignCenter);
+    label2_ = makeLabel(client_, "Label2", twips(6600, 840, 2295, 495), QStringLiteral("0"), scoreFont, {64, 64, 64});
+    label2_->setAlignment(Qt::AlignCenter);
+
+    auto* image4 = new QLabel(client_);
+    image4->setObjectName(QStringLiteral("Image4"));
+    image4->setGeometry(twips(5040, 3240, 480, 480));
+    image4->setPixmap(QPixmap(QStringLiteral(":/window/playline.png")));
+    image4->setAttribute(Qt::WA_TranslucentBackground);
+    makeLabel(client_, "Label4", twips(5640, 3240, 1815, 495), QStringLiteral("  Playline"), designFont(18, true, false),
+              {0, 0, 0});
+
+    auto* command1 = new QPushButton(QStringLiteral("New Game"), client_);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setGeometry(twips(120, 7080, 1215, 375));
+    command1->setFocusPolicy(Qt::NoFocus);
+    command1->hide();
+    connect(command1, &QPushButton::clicked, this, [this] { runInput([this] { game_.Command1_Click(); }); });
+
+    // The options panel: two groups of switches, "OK" and "Cancel".
+    frame3_ = new QGroupBox(QStringLiteral("Options"), client_);
+    frame3_->setObjectName(QStringLiteral("Frame3"));
+    frame3_->setGeometry(twips(5400, 3840, 2895, 2535));
+    frame3_->setAutoFillBackground(true);
+    frame3_->setPalette(palette);
+    QFont frameFont = designFont(8.25, true, false);
+    frame3_->setFont(frameFont);
+    auto makeSwitch = [&](const char* name, const QString& caption, int left, QRadioButton* (&buttons)[2],
+                          const char* buttonName, void (BlocksGame::*click)(int)) {
+        auto* frame = new QGroupBox(caption, frame3_);
+        frame->setObjectName(QString::fromLatin1(name));
+        frame->setGeometry(twips(left, 300, 1275, 1335));
+        for (int n = 0; n < 2; ++n) {
+            auto* button = new QRadioButton(n == 0 ? QStringLiteral("ON") : QStringLiteral("OFF"), frame);
+            button->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(buttonName)).arg(n));
+            button->setGeometry(twips(180, 360 + 420 * n, 975, 375));
+            connect(button, &QRadioButton::clicked, this,
+                    [this, click, n] { runInput([this, click, n] { (game_.*click)(n); }); });
+            buttons[n] = button;
+        }
+    };
+    makeSwitch("Frame2", QStringLiteral("SoundFX"), 120, option2_, "Option2", &BlocksGame::Option2_Click);
+    makeSwitch("Frame1", QStringLiteral("Music"), 1500, option1_, "Option1", &BlocksGame::Option1_Click);
+    auto* command2 = new QPushButton(QStringLiteral("OK"), frame3_);
+    command2->setObjectName(QStringLiteral("Command2"));
+    command2->setGeometry(twips(120, 1860, 1275, 495));
+    connect(command2, &QPushButton::clicked, this, [this] { runInput([this] { game_.Command2_Click(); }); });
+    auto* command3 = new QPushButton(QStringLiteral("Cancel"), frame3_);
+    command3->setObjectName(QStringLiteral("Command3"));
+    command3->setGeometry(twips(1500, 1860, 1275, 495));
+    connect(command3, &QPushButton::clicked, this, [this] { runInput([this] { game_.Command3_Click(); }); });
+    frame3_->hide();
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    connect(timer1_, &QTimer::timeout, this, [this] { runInput([this] { game_.Timer1_Timer(); }); });
+    timer2_ = new QTimer(this);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+    timer2_->setTimerType(Qt::PreciseTimer);
+    connect(timer2_, &QTimer::timeout, this, [this] {
+        // A new growth interval takes effect from this tick on; assigning the interval it already
+        // has never restarts the countdown, so quick moves cannot hold the growth back.
+        if (timer2_->interval() != game_.Timer2.interval)
+            timer2_->setInterval(game_.Timer2.interval);
+        runInput([this] { game_.Timer2_Timer(); });
+    });
+    timer4_ = new QTimer(this);
+    timer4_->setObjectName(QStringLiteral("Timer4"));
+    // The music tick also runs while a box of the game end is open.
+    connect(timer4_, &QTimer::timeout, this, [this] { run([this] { game_.Timer4_Timer(); }); });
+
+    qApp->installEventFilter(this);
+    run([this] { game_.Form_Load(); });
+}
+
+BlocksWindow::~BlocksWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+template <typename Handler>
+void BlocksWindow::run(Handler handler)
+{
+    if (closed_)
+        return;
+    struct Running {
+        int& count;
+        explicit Running(int& c) : count(++c) {}
+        ~Running() { --count; }
+    };
+    {
+        const Running running(running_);
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            platform_.process.fatalError(std::string("Unexpected error: ") + error.what());
+        }
+    }
+    showState();
+}
+
+template <typename Handler>
+void BlocksWindow::runInput(Handler handler)
+{
+    if (running_ == 0)
+        run(handler);
+}
+
+void BlocksWindow::showState()
+{
+    if (closed_)
+        return;
+    label2_->setText(QString::fromStdString(game_.Label2));
+    frame3_->setVisible(game_.Frame3Visible);
+    option1_[game_.Option1Selected == 1 ? 1 : 0]->setChecked(true);
+    option2_[game_.Option2Selected == 1 ? 1 : 0]->setChecked(true);
+
+    const auto follow = [](QTimer* timer, const TimerState& wanted, bool keepRunningInterval) {
+        if (!wanted.enabled) {
+            timer->stop();
+            return;
+        }
+        if (!timer->isActive()) {
+            timer->setInterval(wanted.interval);
+            timer->start();
+        } else if (timer->interval() != wanted.interval && !keepRunningInterval) {
+            timer->setInterval(wanted.interval);
+        }
+    };
+    follow(timer1_, game_.Timer1, false);
+    follow(timer2_, game_.Timer2, true);
+    follow(timer4_, game_.Timer4, false);
+    board_->update();
+}
+
+void BlocksWindow::paintNow()
+{
+    showState();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    repaint();
+}
+
+void BlocksWindow::showOptionsPanel()
+{
+    frame3_->move(px(board_->x() * 15.0 + 4750), frame3_->y());
+    run([this] { game_.showOptionsPanel(); });
+}
+
+bool BlocksWindow::isBoardKey(QObject* watched, QEvent* event) const
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return false; // left to the menu bar
+    default:
+        break;
+    }
+    // With the options panel open, the control of the panel that has the focus keeps its keys.
+    const QWidget* focus = QApplication::focusWidget();
+    return !(frame3_->isVisible() && focus != nullptr && frame3_->isAncestorOf(focus));
+}
+
+bool BlocksWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!isBoardKey(watched, event))
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const int code = keyCode(static_cast<QKeyEvent*>(event)->key());
+        runInput([this, code] { game_.Picture1_KeyDown(code); });
+    }
+    return true;
+}
+
+void BlocksWindow::closeEvent(QCloseEvent* event)
+{
+    if (!closed_) {
+        run([this] { game_.Form_Unload(); });
+        timer1_->stop();
+        timer2_->stop();
+        timer4_->stop();
+        closed_ = true;
+    }
+    event->accept();
+}
+
+}  // namespace prismvale::blocks::qt

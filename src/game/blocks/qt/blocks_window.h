@@ -1,0 +1,98 @@
+// The Blocks window Frmblocks: forwards keys, clicks and timer ticks to the rules and paints what they decided.
+#pragma once
+
+#include "game/blocks/blocks_game.h"
+#include "scores/qt/score_windows.h"
+#include "shell/qt/qt_platform.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace prismvale::blocks::qt {
+
+/* The board Picture1: its background, the selector behind the cell views, and the 120 cell views,
+   painted in one go from the rules' views. */
+class BoardView final : public QWidget {
+    Q_OBJECT
+public:
+    BoardView(const BlocksGame& game, const prismvale::qt::QtPictures& pictures, QWidget* parent);
+
+    /* Rectangle of the view of cell i, in board pixels: each view at its exact twips position,
+       rounded to the nearest pixel. */
+    static QRect viewRect(int i);
+    /* Rectangle of the selector for its left edge in twips. */
+    static QRect selectorRect(int leftTwips);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const BlocksGame& game_;
+    const prismvale::qt::QtPictures& pictures_;
+    QPixmap background_;
+    QPixmap selector_;
+};
+
+class BlocksWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& platform, QWidget* parent = nullptr);
+    ~BlocksWindow() override;
+
+    BlocksGame& game() { return game_; }
+    BoardView* board() const { return board_; }
+    /* The "Options" menu command: the options panel stands 4750 twips right of the board's left
+       edge, its top unchanged, and becomes visible. */
+    void showOptionsPanel();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    /* Runs one handler of the rules, then shows what it changed. */
+    template <typename Handler>
+    void run(Handler handler);
+    /* Runs the handler of the player's input or of a game timer, unless a handler is still
+       running (a box of the game end is open). */
+    template <typename Handler>
+    void runInput(Handler handler);
+    /* True when key event `event` for `watched` belongs to the board: a key of this window while
+       the options panel does not hold the focus. */
+    bool isBoardKey(QObject* watched, QEvent* event) const;
+    /* Brings every control, the timers and the board up to date with the rules. */
+    void showState();
+    /* Same, painted at once: for a sound or a box that is about to block. */
+    void paintNow();
+
+    prismvale::qt::QtPlatform& platform_;
+    prismvale::qt::ScreenFirst screenFirst_;
+    scores::qt::QtScoreLists scoreLists_;
+    BlocksGame game_;
+
+    QWidget* client_ = nullptr;
+    BoardView* board_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QGroupBox* frame3_ = nullptr;
+    QRadioButton* option1_[2] = {};
+    QRadioButton* option2_[2] = {};
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+    QTimer* timer4_ = nullptr;
+    int running_ = 0; /* handlers of the rules running, nested ones included */
+    bool closed_ = false;
+};
+
+/* The key code the rules know for a Qt key (Left 37, Up 38, Right 39, Down 40, Space 32, letters
+   and digits their upper-case character), or 0 for any other key. */
+int keyCode(int qtKey);
+
+}  // namespace prismvale::blocks::qt
