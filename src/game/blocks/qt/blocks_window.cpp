@@ -215,11 +215,15 @@ BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& pl
     timer2_ = new QTimer(this);
     timer2_->setObjectName(QStringLiteral("Timer2"));
     timer2_->setTimerType(Qt::PreciseTimer);
+    // Soak runs ask for one growth interval throughout (the fastest is 50 ms).
+    bool forced = false;
+    if (const int ms = qEnvironmentVariableIntValue("PRISMVALE_BLOCKS_GROWTH_MS", &forced); forced && ms >= 50 && ms <= 350)
+        forcedGrowthInterval_ = ms;
     connect(timer2_, &QTimer::timeout, this, [this] {
         // A new growth interval takes effect from this tick on; assigning the interval it already
         // has never restarts the countdown, so quick moves cannot hold the growth back.
-        if (timer2_->interval() != game_.Timer2.interval)
-            timer2_->setInterval(game_.Timer2.interval);
+        if (timer2_->interval() != growthInterval())
+            timer2_->setInterval(growthInterval());
         runInput([this] { game_.Timer2_Timer(); });
     });
     timer4_ = new QTimer(this);
@@ -286,9 +290,14 @@ void BlocksWindow::showState()
         }
     };
     follow(timer1_, game_.Timer1, false);
-    follow(timer2_, game_.Timer2, true);
+    follow(timer2_, TimerState{growthInterval(), game_.Timer2.enabled}, true);
     follow(timer4_, game_.Timer4, false);
     board_->update();
+}
+
+int BlocksWindow::growthInterval() const
+{
+    return forcedGrowthInterval_ > 0 ? forcedGrowthInterval_ : game_.Timer2.interval;
 }
 
 void BlocksWindow::paintNow()

@@ -72,6 +72,8 @@ private:
     void showState();
     /* Same, painted at once: for a sound or a box that is about to block. */
     void paintNow();
+    /* The interval the growth timer runs at: the rules' one, unless a soak run fixed it. */
+    int growthInterval() const;
 
     prismvale::qt::QtPlatform& platform_;
     prismvale::qt::ScreenFirst screenFirst_;
@@ -87,6 +89,7 @@ private:
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
     QTimer* timer4_ = nullptr;
+    int forcedGrowthInterval_ = 0; /* ms; 0: the rules decide */
     int running_ = 0; /* handlers of the rules running, nested ones included */
     bool closed_ = false;
 };
