@@ -3,11 +3,19 @@
 #include "game/blocks/qt/blocks_window.h"
 #include "ui_support.h"
 
+#include <QFile>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 using namespace prismvale;
 using namespace prismvale::blocks;
@@ -28,6 +36,27 @@ protected:
             ++paints;
         return false;
     }
+};
+
+/* Answers the modal windows as they open, polling every 10 ms; `answer` gets each new one once. */
+class ModalAnswerer final : public QObject {
+public:
+    explicit ModalAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != last_) {
+                last_ = modal;
+                answer_(modal);
+            }
+        });
+        timer_.start(10);
+    }
+
+private:
+    std::function<void(QWidget*)> answer_;
+    QTimer timer_;
+    QPointer<QWidget> last_;
 };
 
 /* A board with a free top row and bottom row and no line on the Playline. */
@@ -260,6 +289,99 @@ private slots:
         // Closing the window stops its timers.
         window.close();
         QVERIFY(!timer4->isActive());
+    }
+
+    void theFullBoardEndsTheGameThroughTheNameBoxTheListAndTheQuestion_data()
+    {
+        QTest::addColumn<bool>("byClose");
+        QTest::newRow("CLOSE, then Yes") << true;
+        QTest::newRow("closed by its frame") << false;
+    }
+
+    void theFullBoardEndsTheGameThroughTheNameBoxTheListAndTheQuestion()
+    {
+        QFETCH(bool, byClose);
+        // A program folder of its own for the high-score file.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (int code = 1; code <= ColourCount; ++code) {
+            const QString name = QString::fromLatin1(pictureFile(code).substr(1));
+            QVERIFY(QFile::copy(QStringLiteral(PRISMVALE_DATA_DIR "/") + name, folder.filePath(name)));
+        }
+        prismvale::qt::QtPlatform platform(folder.path().toStdString(), std::make_unique<media::SilentAudio>());
+        blocks::qt::BlocksWindow window(settings_, platform);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        BlocksGame& game = window.game();
+        auto* timer2 = window.findChild<QTimer*>(QStringLiteral("Timer2"));
+
+        // One free cell left and the growth running: its next tick ends the game.
+        Cells full{};
+        full.fill(2);
+        setPlayline(full, "12121212");
+        full[0] = 0;
+        game.cells = full;
+        freeCells(game.cells, game.List2);
+        game.Blockscore = 30;
+        game.Timer2.enabled = true;
+        QTest::keyClick(&window, Qt::Key_Left); // brings the timers in step
+
+        std::vector<QString> opened;
+        bool growthStoppedAtNameBox = false;
+        int columnAtNameBox = -1;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                opened.push_back(input->windowTitle() + ": " + input->labelText());
+                growthStoppedAtNameBox = !timer2->isActive();
+                // Keys sent to the game window while the box is open do nothing.
+                QTest::keyClick(&window, Qt::Key_Right);
+                columnAtNameBox = game.Playcolumn;
+                input->setTextValue(QStringLiteral("ab"));
+                QTimer::singleShot(0, input, &QInputDialog::accept);
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                opened.push_back(box->windowTitle() + ": " + box->text());
+                QTimer::singleShot(0, box->button(QMessageBox::Yes), &QAbstractButton::click);
+            } else if (modal->objectName() == QLatin1String("ScFrmb")) {
+                opened.push_back(QStringLiteral("ScFrmb"));
+                modal->grab().save(prismvale::testing::artifactPath(QStringLiteral("blocks_score_list.png")));
+                if (byClose)
+                    QTimer::singleShot(0, modal->findChild<QPushButton*>(QStringLiteral("Command1")), &QAbstractButton::click);
+                else
+                    QTimer::singleShot(0, modal, &QWidget::close);
+            } else {
+                opened.push_back(QStringLiteral("unexpected ") + modal->metaObject()->className());
+                QTimer::singleShot(0, modal, &QWidget::close);
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(opened.size() >= (byClose ? 3u : 2u), 5000);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+
+        std::vector<QString> expected = {
+            QStringLiteral("New High Score: Please enter your name for the High-Score board."),
+            QStringLiteral("ScFrmb"),
+        };
+        if (byClose)
+            expected.push_back(QStringLiteral("Game Over: Game Over, Would you like to play again?"));
+        QCOMPARE(opened, expected);
+        QVERIFY(growthStoppedAtNameBox);
+        QCOMPARE(columnAtNameBox, 0);
+        QFile file(folder.filePath(QStringLiteral("highscoreB.dat")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), 70);
+        QCOMPARE(bytes.left(12), QByteArray("\x0a\x00" "AB........", 12));
+        QCOMPARE(bytes.mid(40, 2), QByteArray("\x1e\x00", 2));
+        QVERIFY(!timer2->isActive());
+        if (byClose) {
+            // Yes: a new game in the same window.
+            QCOMPARE(child<QLabel>(window, "Label2")->text(), QStringLiteral("0"));
+            QCOMPARE(std::count(game.cells.begin(), game.cells.end(), 0), 48);
+        } else {
+            // No question: the ended board stays and still takes keys.
+            QCOMPARE(game.cells, full);
+            QTest::keyClick(&window, Qt::Key_Right);
+            QCOMPARE(game.Playcolumn, 1);
+        }
     }
 };
 
