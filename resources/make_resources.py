@@ -141,9 +141,13 @@ def arc(cx, cy, r, a0, a1, steps=None):
 # ---------------------------------------------------------------------------
 
 class Canvas:
-    def __init__(self, w, h, rgba=(0.0, 0.0, 0.0, 0.0)):
-        self.w, self.h = w, h
-        self.px = [list(rgba) for _ in range(w * h)]
+    """Shapes and colour functions work in picture units; a canvas of scale 2 has two pixels to
+    the unit (the @2x companion of a picture), with edges as sharp as its pixels allow."""
+
+    def __init__(self, w, h, rgba=(0.0, 0.0, 0.0, 0.0), scale=1):
+        self.scale = scale
+        self.w, self.h = w * scale, h * scale
+        self.px = [list(rgba) for _ in range(self.w * self.h)]
 
     def blend(self, x, y, rgb, a):
         if a <= 0.0 or not (0 <= x < self.w and 0 <= y < self.h):
@@ -162,18 +166,22 @@ class Canvas:
     def _range(self, box):
         if box is None:
             return 0, 0, self.w, self.h
+        s = self.scale
         x0, y0, x1, y1 = box
-        return (max(0, int(math.floor(x0))), max(0, int(math.floor(y0))),
-                min(self.w, int(math.ceil(x1))), min(self.h, int(math.ceil(y1))))
+        return (max(0, int(math.floor(x0 * s))), max(0, int(math.floor(y0 * s))),
+                min(self.w, int(math.ceil(x1 * s))), min(self.h, int(math.ceil(y1 * s))))
 
     def paint(self, sdf, color, alpha=1.0, box=None, soft=1.0):
         """Fill a shape; color is an rgb tuple or a function (x, y) -> rgb."""
         x0, y0, x1, y1 = self._range(box)
         fn = callable(color)
+        s = self.scale
+        # the one-pixel anti-aliasing ramp stays one pixel; a wider, deliberate blur scales
+        soft = soft * s - (s - 1)
         for y in range(y0, y1):
             for x in range(x0, x1):
-                cx, cy = x + 0.5, y + 0.5
-                cov = clamp(0.5 - sdf(cx, cy) / soft)
+                cx, cy = (x + 0.5) / s, (y + 0.5) / s
+                cov = clamp(0.5 - sdf(cx, cy) * s / soft)
                 if cov > 0.0:
                     self.blend(x, y, color(cx, cy) if fn else color, cov * alpha)
 
@@ -181,13 +189,14 @@ class Canvas:
         """Composite fn(x, y) -> (r, g, b, a), averaged over ss x ss samples per pixel."""
         x0, y0, x1, y1 = self._range(box)
         n = ss * ss
+        s = self.scale
         offs = [(i + 0.5) / ss for i in range(ss)]
         for y in range(y0, y1):
             for x in range(x0, x1):
                 r = g = b = a = 0.0
                 for oy in offs:
                     for ox in offs:
-                        c = fn(x + ox, y + oy)
+                        c = fn((x + ox) / s, (y + oy) / s)
                         if c is None or c[3] <= 0.0:
                             continue
                         r += c[0] * c[3]
@@ -198,6 +207,8 @@ class Canvas:
                     self.blend(x, y, (r / a, g / a, b / a), a / n)
 
     def draw(self, other, ox, oy, alpha=1.0):
+        """Draws a canvas of the same scale with its top left at (ox, oy) picture units."""
+        ox, oy = ox * self.scale, oy * self.scale
         for y in range(other.h):
             for x in range(other.w):
                 p = other.px[y * other.w + x]
@@ -545,10 +556,10 @@ LIGHT = normalize((-0.55, -0.75, 0.8))
 HALF = normalize((LIGHT[0], LIGHT[1], LIGHT[2] + 1.0))
 
 
-def tile_canvas(S, base, mark, mark_rgb):
+def tile_canvas(S, base, mark, mark_rgb, scale=1):
     """A square S x S tile: dark rim, rounded pillow bevel lit from the top left, a glossy
     upper half and the colour's mark in the middle."""
-    cv = Canvas(S, S)
+    cv = Canvas(S, S, scale=scale)
     c = S / 2.0
     lum = 0.3 * base[0] + 0.59 * base[1] + 0.11 * base[2]
     rim = scale_rgb(base, 0.42) if lum > 70 else (16, 16, 20)
@@ -596,13 +607,22 @@ def tile_canvas(S, base, mark, mark_rgb):
     return cv
 
 
-def make_tiles():
+def make_tiles(scale=1):
     out = {}
     for name, _, base, mark, mrgb in RIDE_TILES:
-        out[name] = bmp_bytes(tile_canvas(17, base, mark, mrgb).rgb_rows())
+        out[at_scale(name, scale)] = bmp_bytes(tile_canvas(17, base, mark, mrgb, scale).rgb_rows())
     for name, _, base, mark, mrgb in BLOCK_TILES:
-        out[name] = bmp_bytes(tile_canvas(25, base, mark, mrgb).rgb_rows())
+        out[at_scale(name, scale)] = bmp_bytes(tile_canvas(25, base, mark, mrgb, scale).rgb_rows())
     return out
+
+
+def at_scale(name, scale):
+    """File name of a picture made for a screen of `scale` pixels to the unit: "Red.bmp" at
+    scale 1, its companion "Red@2x.bmp" at scale 2."""
+    if scale == 1:
+        return name
+    stem, ext = os.path.splitext(name)
+    return "%s@%dx%s" % (stem, scale, ext)
 
 
 # ---------------------------------------------------------------------------
@@ -646,20 +666,22 @@ def socket_shade(col, lx, ly, half, radius, depth):
     return tuple(col[i] + (out[i] - col[i]) * inside for i in range(3))
 
 
-def ride_background():
+def ride_background(scale=1):
     """Backgr.gif: 681 x 497, the board of Vuz Ezer. Cells: 17 x 17 at x = 32 + 24 c,
     y = 472 - 24 r (r = 0 is the bottom row)."""
     W, H = 681, 497
     top, bottom = (66, 72, 116), (34, 50, 80)
     rows = []
-    for y in range(H):
+    # x and y: the centre of a pixel in picture units, less half a unit
+    steps = [(i + 0.5) / scale - 0.5 for i in range(max(W, H) * scale)]
+    for y in steps[:H * scale]:
         fy = y / (H - 1)
         base_y = mix(top, bottom, fy)
         row = []
         r = int(round((480.5 - y) / 24.0))
         r = min(19, max(0, r))
         cy = 472 - 24 * r + 8.5
-        for x in range(W):
+        for x in steps[:W * scale]:
             col = base_y
             # a wide soft glow above the middle of the board
             gd = math.hypot((x - 300) / 520.0, (y - 40) / 380.0)
@@ -686,24 +708,26 @@ def ride_background():
     return rows
 
 
-def make_ride_background():
-    rows = ride_background()
+def make_ride_background(scale=1):
+    rows = ride_background(scale)
     irows = [[tuple(int(round(clamp(v, 0, 255))) for v in p) for p in row] for row in rows]
     palette, idx = median_cut(irows, 256, dither=2.0)
     return gif_bytes(len(irows[0]), len(irows), palette, idx)
 
 
-def blocks_background():
+def blocks_background(scale=1):
     """blocks_backgr.png: 297 x 455, the board of Blocks. Cells: 25 x 25 at x = 24 + 32 c,
     y = 8 + 29.33 r; row 7 is the Playline, shown as a glowing band across the board."""
     W, H = 297, 455
     top, bottom = (60, 56, 118), (30, 42, 84)
     band_top, band_bottom = 8 + 440 * 7 / 15.0 - 6.0, 8 + 440 * 7 / 15.0 + 25 + 6.0
     band_mid = (band_top + band_bottom) / 2
-    cv = Canvas(W, H)
-    for y in range(H):
+    cv = Canvas(W, H, scale=scale)
+    # x and y: the centre of a pixel in picture units, less half a unit
+    steps = [(i + 0.5) / scale - 0.5 for i in range(max(W, H) * scale)]
+    for Y, y in enumerate(steps[:H * scale]):
         fy = y / (H - 1)
-        for x in range(W):
+        for X, x in enumerate(steps[:W * scale]):
             px, py = x + 0.5, y + 0.5
             col = mix(top, bottom, fy)
             gd = math.hypot((px - 120) / 260.0, (py - 60) / 330.0)
@@ -732,7 +756,7 @@ def blocks_background():
             if edge < 3:
                 lit = min(x, y) == edge
                 col = mix(col, (255, 255, 255) if lit else (0, 0, 0), 0.22 if lit else 0.35)
-            cv.px[y * W + x] = [col[0], col[1], col[2], 1.0]
+            cv.px[Y * cv.w + X] = [col[0], col[1], col[2], 1.0]
     return cv
 
 
@@ -740,10 +764,10 @@ def blocks_background():
 # Small window pictures
 # ---------------------------------------------------------------------------
 
-def selector_picture():
+def selector_picture(scale=1):
     """selector.png: 33 x 33, lies behind the selected 25 x 25 Playline cell, 4 px of it
     showing around the cell: a red frame with a white inner edge."""
-    cv = Canvas(33, 33)
+    cv = Canvas(33, 33, scale=scale)
     cv.paint(sd_box(16.5, 16.5, 16.5, 16.5, 2.0), (150, 0, 0))
     cv.paint(sd_box(16.5, 16.5, 15.5, 15.5, 1.6), (235, 24, 24))
     cv.paint(sd_box(16.5, 16.5, 13.5, 13.5, 0.5), (255, 255, 255))
@@ -752,9 +776,9 @@ def selector_picture():
     return cv
 
 
-def playline_picture():
+def playline_picture(scale=1):
     """playline.png: 32 x 32, a golden arrow pointing left at the Playline beside the board."""
-    cv = Canvas(32, 32)
+    cv = Canvas(32, 32, scale=scale)
     arrow = [(2.5, 16), (15, 4.5), (15, 11), (29.5, 11), (29.5, 21), (15, 21), (15, 27.5)]
     shape = sd_polygon(arrow)
     cv.paint(sd_offset(shape, 1.2, 1.5), (0, 0, 40), 0.35, soft=1.8)
@@ -765,9 +789,9 @@ def playline_picture():
     return cv
 
 
-def undo_picture():
+def undo_picture(scale=1):
     """undo.png: 24 x 24, a curved arrow turning back to the left."""
-    cv = Canvas(24, 24)
+    cv = Canvas(24, 24, scale=scale)
     path = [(8.5, 8.5), (14, 8.5)] + arc(14, 13.5, 5.0, 90, -90) + [(14, 18.5), (6.5, 18.5)]
     body = sd_stroke(path, 3.4)
     head = sd_polygon([(1.5, 8.5), (9, 2.5), (9, 14.5)])
@@ -777,10 +801,10 @@ def undo_picture():
     return cv
 
 
-def gem_picture(size=32):
+def gem_picture(size=32, scale=1):
     """program_icon.png: a cut gem in prism colours."""
     s = size / 32.0
-    cv = Canvas(size, size)
+    cv = Canvas(size, size, scale=scale)
 
     def P(x, y):
         return (x * s, y * s)
@@ -818,13 +842,13 @@ def gem_picture(size=32):
 def mini_tiles(cv, cells, size, pitch_x, pitch_y, ox, oy, table):
     for (c, r, code) in cells:
         _, _, base, _, _ = table[code]
-        t = tile_canvas(size, base, None, None)
+        t = tile_canvas(size, base, None, None, cv.scale)
         cv.draw(t, int(round(ox + c * pitch_x)), int(round(oy + r * pitch_y)))
 
 
-def ride_button_picture():
+def ride_button_picture(scale=1):
     """launcher_ride.png: 32 x 32, a corner of the Vuz Ezer board."""
-    cv = Canvas(32, 32)
+    cv = Canvas(32, 32, scale=scale)
     grid = [(0, 0, 4), (1, 0, 6), (2, 0, 7),
             (0, 1, 4), (1, 1, 4), (2, 1, 8),
             (0, 2, 5), (1, 2, 4), (2, 2, 3)]
@@ -833,9 +857,9 @@ def ride_button_picture():
     return cv
 
 
-def blocks_button_picture():
+def blocks_button_picture(scale=1):
     """launcher_blocks.png: 32 x 32, stacks of blocks with three of a kind on the Playline."""
-    cv = Canvas(32, 32)
+    cv = Canvas(32, 32, scale=scale)
     cv.paint(sd_box(16, 16, 15.5, 15.5, 3.0), (44, 44, 96))
     cv.paint(sd_box(16, 17.5, 15.5, 5.2), (236, 184, 92), 0.85)
     cells = [(1, 0, 1), (3, 0, 4),
@@ -927,11 +951,11 @@ def text_strokes(text, x0, base, unit, gap):
     return out, x - gap * unit
 
 
-def launcher_picture():
+def launcher_picture(scale=1):
     """launcher.png: 150 x 127, a prism over a valley at dusk, splitting a beam of light
     into colours, with the title below."""
     W, H = 150, 127
-    cv = Canvas(W, H)
+    cv = Canvas(W, H, scale=scale)
     rnd = random.Random(1702)
     horizon = 84.0
 
@@ -1791,12 +1815,26 @@ def build():
     files["Mid3.mid"] = make_music()
     files["prismval.htm"] = ride_help()
     files["prismvalb.htm"] = blocks_help()
-    for name, fn in [("program_icon", gem_picture), ("launcher", launcher_picture),
-                     ("launcher_ride", ride_button_picture),
-                     ("launcher_blocks", blocks_button_picture),
-                     ("blocks_backgr", blocks_background), ("playline", playline_picture),
-                     ("selector", selector_picture), ("undo", undo_picture)]:
+    for name, fn in WINDOW_PICTURES:
         files["window/%s.png" % name] = png_bytes(fn().rgba_rows())
+    files.update(make_companions())
+    return files
+
+
+WINDOW_PICTURES = [("program_icon", gem_picture), ("launcher", launcher_picture),
+                   ("launcher_ride", ride_button_picture),
+                   ("launcher_blocks", blocks_button_picture),
+                   ("blocks_backgr", blocks_background), ("playline", playline_picture),
+                   ("selector", selector_picture), ("undo", undo_picture)]
+
+
+def make_companions():
+    """The @2x companions: the same pictures drawn at twice the pixels, for screens of device
+    pixel ratio 2. The game reads them only there; the plain files stay the ones read at 1."""
+    files = make_tiles(2)
+    files["Backgr@2x.gif"] = make_ride_background(2)
+    for name, fn in WINDOW_PICTURES:
+        files["window/%s@2x.png" % name] = png_bytes(fn(scale=2).rgba_rows())
     return files
 
 
@@ -1814,7 +1852,11 @@ def check(files):
                  "in the last two bars)" % (length, first, TEMPO_BPM))
     for name in ("prismval.htm", "prismvalb.htm"):
         files[name].decode("ascii")
-    assert set(files) == set(DESCRIPTIONS), set(files) ^ set(DESCRIPTIONS)
+    plain = {name for name in files if "@2x" not in name}
+    assert plain == set(DESCRIPTIONS), plain ^ set(DESCRIPTIONS)
+    for name in DESCRIPTIONS:
+        if name.endswith((".bmp", ".gif", ".png")):
+            assert at_scale(name, 2) in files, name
     return notes, length
 
 
@@ -1851,6 +1893,10 @@ def readme(files, midi_seconds):
         "",
         "`window/window.qrc` lists the window pictures for Qt's resource compiler; it is kept",
         "by hand, not made by the script.",
+        "",
+        "Every picture above has an `@2x` companion (`Red@2x.bmp`, `Backgr@2x.gif`,",
+        "`window/undo@2x.png`, ...): the same design at twice the width and height, which the game",
+        "draws on screens with a device pixel ratio of 2. The plain files are the ones read at 1.",
         "",
         "Each colour's tile carries its own mark (dot, cross, square, diamond, triangle, star,",
         "plus, ring, bars), so the colours can be told apart by shape as well.",

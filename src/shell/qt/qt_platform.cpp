@@ -1,6 +1,8 @@
 // The real platform services of the program, built once by main and shared by every window.
 #include "shell/qt/qt_platform.h"
 
+#include "shell/regular_file.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -22,6 +24,25 @@ static void initWindowPictures()
 
 namespace prismvale::qt {
 
+namespace {
+
+/* The @2x companion at `path` of a picture of `baseSize`, drawn at half its pixels; a null pixmap
+   when it is missing, not an ordinary file, or not twice the size of the picture it goes with. */
+QPixmap loadCompanion(const QString& path, QSize baseSize)
+{
+    std::vector<std::uint8_t> bytes;
+    constexpr std::size_t Limit = 64u << 20;
+    if (!readRegularFile(path.toStdString(), Limit, bytes).empty())
+        return {};
+    QImage image = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
+    if (image.isNull() || image.size() != baseSize * 2)
+        return {};
+    image.setDevicePixelRatio(2.0);
+    return QPixmap::fromImage(std::move(image));
+}
+
+}  // namespace
+
 PictureId QtPictures::load(std::string_view name)
 {
     const QString path = QString::fromStdString(dataPath(folder_, name));
@@ -38,7 +59,9 @@ PictureId QtPictures::load(std::string_view name)
     const QImage image(path);
     if (image.isNull())
         return NoPicture;
-    Entry entry{info.lastModified(), info.size(), QPixmap::fromImage(image)};
+    Entry entry{info.lastModified(), info.size(), QPixmap::fromImage(image), {}};
+    if (qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0)
+        entry.pixmap2x = loadCompanion(companionName(path), image.size());
     if (found != ids_.end()) {
         entries_[static_cast<std::size_t>(found->second - 1)] = std::move(entry);
         return found->second;
@@ -51,9 +74,35 @@ PictureId QtPictures::load(std::string_view name)
 
 const QPixmap& QtPictures::pixmap(PictureId id) const
 {
+    return pixmap(id, qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0);
+}
+
+const QPixmap& QtPictures::pixmap(PictureId id, qreal ratio) const
+{
     if (id < 1 || id > static_cast<PictureId>(entries_.size()))
         return none_;
-    return entries_[static_cast<std::size_t>(id - 1)].pixmap;
+    const Entry& entry = entries_[static_cast<std::size_t>(id - 1)];
+    return ratio > 1.0 && !entry.pixmap2x.isNull() ? entry.pixmap2x : entry.pixmap;
+}
+
+QString companionName(const QString& name)
+{
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const qsizetype at = dot > slash ? dot : name.size();
+    return name.left(at) + QStringLiteral("@2x") + name.mid(at);
+}
+
+QPixmap windowPicture(const QString& resource)
+{
+    if (qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0) {
+        QImage image(companionName(resource));
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(2.0);
+            return QPixmap::fromImage(std::move(image));
+        }
+    }
+    return QPixmap(resource);
 }
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& title)

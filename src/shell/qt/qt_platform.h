@@ -19,20 +19,26 @@ class QWidget;
 
 namespace prismvale::qt {
 
-/* Pictures decoded once and kept; each load checks that the file is still there and unchanged. */
+/* Pictures decoded once and kept; each load checks that the file is still there and unchanged.
+   On a screen of device pixel ratio above 1, a picture's @2x companion ("Red@2x.bmp" beside
+   "Red.bmp") is read with it and drawn in its place. */
 class QtPictures final : public Pictures {
 public:
     explicit QtPictures(std::string folder) : folder_(std::move(folder)) {}
 
     PictureId load(std::string_view name) override;
-    /* The decoded picture of `id`; a null pixmap for NoPicture. */
+    /* The decoded picture of `id` for the application's screens; a null pixmap for NoPicture. */
     const QPixmap& pixmap(PictureId id) const;
+    /* The decoded picture of `id` for a paint device of `ratio` device pixels to the pixel: the
+       @2x companion above 1 when there is one, else the picture itself. */
+    const QPixmap& pixmap(PictureId id, qreal ratio) const;
 
 private:
     struct Entry {
         QDateTime modified;
         qint64 size = 0;
         QPixmap pixmap;
+        QPixmap pixmap2x; /* null when there is no companion */
     };
     std::string folder_;
     std::vector<Entry> entries_; /* entry of id n at n - 1 */
@@ -103,6 +109,13 @@ private:
     Dialogs& dialogs_;
     std::function<void()> update_;
 };
+
+/* A picture built into the windows (":/window/undo.png"), with its @2x companion when a screen
+   has a device pixel ratio above 1. */
+QPixmap windowPicture(const QString& resource);
+
+/* The @2x companion of a picture file or resource: "Red.bmp" gives "Red@2x.bmp". */
+QString companionName(const QString& name);
 
 /* A Qt colour from red, green and blue. */
 QColor toQColor(Rgb rgb);

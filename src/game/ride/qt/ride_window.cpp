@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -76,13 +77,15 @@ int BoardView::cellAt(QPoint point) const
 void BoardView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Pictures made for the device's pixels: the @2x companions on a screen of ratio 2.
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     painter.fillRect(rect(), toQColor(game_.Picture1BackColor));
-    if (const QPixmap& background = pictures_.pixmap(game_.Picture1Picture); !background.isNull())
+    if (const QPixmap& background = pictures_.pixmap(game_.Picture1Picture, ratio); !background.isNull())
         painter.drawPixmap(rect(), background);
     for (int i = 0; i < CellCount; ++i) {
         const View& view = game_.Image1[static_cast<std::size_t>(i)];
         if (view.visible && view.picture != NoPicture)
-            painter.drawPixmap(viewRect(i), pictures_.pixmap(view.picture));
+            painter.drawPixmap(viewRect(i), pictures_.pixmap(view.picture, ratio));
     }
 }
 
