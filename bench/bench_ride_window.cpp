@@ -1,5 +1,6 @@
 // Speed of the Vuz Ezer window offscreen, sound off: a click on a cell of a group until the board
-// has been repainted, one paint of the board, and Start until the new board is repainted.
+// has been repainted, one paint of the board, Start until the new board is repainted, and a pointer
+// move until the board shows the new group preview.
 #include "game/ride/qt/ride_window.h"
 #include "media/silent_audio.h"
 
@@ -132,6 +133,61 @@ void RideWindowBoardPaint(benchmark::State& state)
         f.window.board()->repaint();
 }
 BENCHMARK(RideWindowBoardPaint)->Unit(benchmark::kMillisecond);
+
+/* From a pointer move onto a cell of the largest group of a full board (or off it again, onto a
+   lone cell) to the end of the board's paint that shows the new preview. Argument 0: a dealt
+   board of nine colours; 1: a board of one colour, all 520 cells one group. */
+void RideWindowPointerMoveToPreview(benchmark::State& state)
+{
+    Fixture& f = *shared;
+    ride::RideGame& game = f.window.game();
+    game.init();
+    if (state.range(0) == 1) {
+        game.board.Ridecells.fill(game.board.Ridecells[0]);
+        for (auto& view : game.Image1)
+            view.picture = game.Image1[0].picture;
+    }
+    // The largest group, and a cell that previews nothing (or, on one colour, a point off the board).
+    int largest = 0;
+    int best = -1;
+    int lone = -1;
+    for (int k = 0; k < ride::CellCount; ++k) {
+        const int count = ride::previewMove(game.board, k, 9).group.count;
+        if (count > best) {
+            best = count;
+            largest = k;
+        }
+        if (count == 0 && lone < 0)
+            lone = k;
+    }
+    const QPoint onGroup = ride::qt::BoardView::viewRect(largest).center();
+    const QPoint away = lone >= 0 ? ride::qt::BoardView::viewRect(lone).center() : QPoint(2, 2);
+    f.window.board()->repaint();
+    QTest::mouseMove(f.window.board(), away);
+    QCoreApplication::processEvents();
+
+    std::vector<double> times;
+    bool toGroup = true;
+    for (auto _ : state) {
+        const int paints = f.counter.paints;
+        const auto start = std::chrono::steady_clock::now();
+        QTest::mouseMove(f.window.board(), toGroup ? onGroup : away);
+        while (f.counter.paints == paints)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const auto end = std::chrono::steady_clock::now();
+        toGroup = !toGroup;
+
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(seconds);
+        times.push_back(seconds);
+    }
+    if (f.window.board()->overlay().group.empty() != toGroup)
+        state.SkipWithError("the preview did not follow the pointer");
+    state.counters["group_cells"] = best;
+    state.counters["median_ms"] = median(times) * 1e3;
+    QTest::mouseMove(f.window.board(), away);
+}
+BENCHMARK(RideWindowPointerMoveToPreview)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /* Start pressed: the rules deal 520 cells (pictures looked up, not decoded again), then one repaint. */
 void RideWindowNewGame(benchmark::State& state)

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 namespace prismvale::ride::qt {
@@ -51,6 +53,9 @@ BoardView::BoardView(const RideGame& game, const prismvale::qt::QtPictures& pict
     : QWidget(parent), game_(game), pictures_(pictures)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    // The board keeps the keyboard, so Space never reaches a button by accident.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QRect BoardView::viewRect(int i)
@@ -74,6 +79,46 @@ int BoardView::cellAt(QPoint point) const
     return game_.Image1[static_cast<std::size_t>(i)].visible ? i : -1;
 }
 
+void BoardView::setOverlay(Overlay overlay)
+{
+    if (overlay == overlay_)
+        return;
+    const QRegion before = overlayArea();
+    overlay_ = std::move(overlay);
+    // The highlight: one plate over each row's runs of group cells, reaching into the gaps so that
+    // neighbouring cells of the group join up; a dark edge around it shows on any background.
+    QRegion plate;
+    QRegion edge;
+    std::vector<bool> inGroup(CellCount, false);
+    for (int i : overlay_.group)
+        inGroup[static_cast<std::size_t>(i)] = true;
+    for (int row = 0; row < BoardRows; ++row) {
+        for (int column = 0; column < BoardColumns;) {
+            if (!inGroup[static_cast<std::size_t>(row * BoardColumns + column)]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < BoardColumns && inGroup[static_cast<std::size_t>(row * BoardColumns + column)])
+                ++column;
+            const QRect run = viewRect(row * BoardColumns + first).united(viewRect(row * BoardColumns + column - 1));
+            plate += run.adjusted(-4, -4, 4, 4);
+            edge += run.adjusted(-5, -5, 5, 5);
+        }
+    }
+    plate_ = plate;
+    outline_ = edge.subtracted(plate);
+    update(before.united(overlayArea()));
+}
+
+QRegion BoardView::overlayArea() const
+{
+    QRegion area = plate_.united(outline_);
+    if (overlay_.keyCursor >= 0)
+        area += viewRect(overlay_.keyCursor).adjusted(-5, -5, 5, 5);
+    return area;
+}
+
 void BoardView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -82,10 +127,26 @@ void BoardView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), toQColor(game_.Picture1BackColor));
     if (const QPixmap& background = pictures_.pixmap(game_.Picture1Picture, ratio); !background.isNull())
         painter.drawPixmap(rect(), background);
+    if (!plate_.isEmpty()) {
+        // Under the cells, so every colour and its mark stay as they are.
+        for (const QRect& r : outline_)
+            painter.fillRect(r, QColor(20, 16, 40, 200));
+        for (const QRect& r : plate_)
+            painter.fillRect(r, QColor(255, 244, 200, 150));
+    }
     for (int i = 0; i < CellCount; ++i) {
         const View& view = game_.Image1[static_cast<std::size_t>(i)];
         if (view.visible && view.picture != NoPicture)
             painter.drawPixmap(viewRect(i), pictures_.pixmap(view.picture, ratio));
+    }
+    if (overlay_.keyCursor >= 0) {
+        // A white frame with a dark rim round the cell of the keyboard cursor, empty or not.
+        const QRectF frame = QRectF(viewRect(overlay_.keyCursor)).adjusted(-2.5, -2.5, 2.5, 2.5);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(20, 16, 40), 4.0));
+        painter.drawRoundedRect(frame, 3.0, 3.0);
+        painter.setPen(QPen(Qt::white, 2.0));
+        painter.drawRoundedRect(frame, 3.0, 3.0);
     }
 }
 
@@ -97,6 +158,23 @@ void BoardView::mousePressEvent(QMouseEvent* event)
         emit cellClicked(i);
 }
 
+void BoardView::mouseMoveEvent(QMouseEvent* event)
+{
+    const bool moved = event->globalPosition() != lastGlobal_;
+    lastGlobal_ = event->globalPosition();
+    emit pointerMoved(event->position().toPoint(), moved);
+}
+
+void BoardView::enterEvent(QEnterEvent* event)
+{
+    emit pointerOver(event->position().toPoint());
+}
+
+void BoardView::leaveEvent(QEvent*)
+{
+    emit pointerOver(std::nullopt);
+}
+
 RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platform, QWidget* parent)
     : QMainWindow(parent),
       platform_(platform),
@@ -105,7 +183,8 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
       game_(settings,
             Services{platform.pictures, platform.files, screenFirst_, screenFirst_, platform.random, platform.documents,
                      platform.process},
-            scoreLists_)
+            scoreLists_),
+      settings_(settings)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Prismvale"));
@@ -139,6 +218,11 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     label3_->setPalette(winner);
     label3_->hide();
 
+    preview_ = makeLabel(client_, "Preview", {px(5760), px(120), px(2775), px(375)}, QString(),
+                         designFont("MS Sans Serif", 9.75, true));
+    preview_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    preview_->hide();
+
     auto* command1 = new QPushButton(QStringLiteral("Start"), client_);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(px(120), px(1800), px(855), px(375));
@@ -151,9 +235,24 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     command2_->setIcon(QIcon(QStringLiteral(":/window/undo.png")));
     command2_->setIconSize(QSize(24, 24));
     command2_->setToolTip(QStringLiteral("Take back the last move"));
+    command2_->setFocusPolicy(Qt::TabFocus);
     command2_->hide();
     connect(command2_, &QPushButton::clicked, this, [this] { runInput([this] { game_.Command2_Click(); }); });
     connect(board_, &BoardView::cellClicked, this, [this](int i) { runInput([this, i] { game_.Image1_Click(i); }); });
+    connect(board_, &BoardView::pointerMoved, this, [this](QPoint point, bool moved) {
+        // A real move of the mouse hands the preview back to the pointer.
+        if (moved && keyCursor_ >= 0) {
+            lastKeyCursor_ = keyCursor_;
+            keyCursor_ = -1;
+        }
+        pointer_ = point;
+        showPreview();
+    });
+    connect(board_, &BoardView::pointerOver, this, [this](std::optional<QPoint> point) {
+        pointer_ = point;
+        showPreview();
+    });
+    board_->setFocus();
 
     timer2_ = new QTimer(this);
     timer2_->setObjectName(QStringLiteral("Timer2"));
@@ -214,6 +313,86 @@ void RideWindow::showState()
     if (timer2_->isActive() != game_.Timer2.enabled)
         game_.Timer2.enabled ? timer2_->start() : timer2_->stop();
     board_->update();
+    showPreview();
+}
+
+void RideWindow::showPreview()
+{
+    if (running_ > 0 || blocked_) {
+        board_->setOverlay({});
+        preview_->clear();
+        preview_->hide();
+        return;
+    }
+    int k = keyCursor_;
+    if (k < 0 && pointer_)
+        k = board_->cellAt(*pointer_);
+    const MovePreview preview = previewMove(game_.board, k, settings_.colorCount);
+    BoardView::Overlay overlay;
+    overlay.group.assign(preview.group.cells.begin(), preview.group.cells.begin() + preview.group.count);
+    overlay.keyCursor = keyCursor_;
+    board_->setOverlay(std::move(overlay));
+
+    const QString text = QString::fromStdString(previewText(preview));
+    if (text.isEmpty()) {
+        preview_->clear();
+        preview_->hide();
+        return;
+    }
+    // Just right of the score's digits.
+    const QRect score = label1_->geometry();
+    const int left = score.left() + label1_->fontMetrics().horizontalAdvance(label1_->text()) + 12;
+    preview_->setGeometry(left, score.top(), client_->width() - left - 4, score.height());
+    preview_->setText(text);
+    preview_->show();
+}
+
+bool RideWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+        blocked_ = event->type() == QEvent::WindowBlocked;
+        showPreview();
+    }
+    return QMainWindow::event(event);
+}
+
+void RideWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Keyboard play: the arrows move a cursor over the board, Space or Enter clicks under it.
+    int dx = 0;
+    int dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = 1; break;
+    case Qt::Key_Down: dy = -1; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held key repeats: only the first press is a click.
+        if (keyCursor_ >= 0 && !event->isAutoRepeat()) {
+            const int k = keyCursor_;
+            // A hidden view takes no click, from the keyboard either.
+            if (game_.Image1[static_cast<std::size_t>(k)].visible)
+                runInput([this, k] { game_.Image1_Click(k); });
+        }
+        event->accept();
+        return;
+    default:
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (running_ > 0)
+        return;
+    if (keyCursor_ < 0) {
+        keyCursor_ = lastKeyCursor_; /* the bottom-left cell the first time, else where it was left */
+    } else {
+        const int column = std::clamp(keyCursor_ % BoardColumns + dx, 0, BoardColumns - 1);
+        const int row = std::clamp(keyCursor_ / BoardColumns + dy, 0, BoardRows - 1);
+        keyCursor_ = row * BoardColumns + column;
+    }
+    showPreview();
 }
 
 QCursor RideWindow::boardCursor(const Cursor& cursor)

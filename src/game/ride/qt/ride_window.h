@@ -2,15 +2,18 @@
 #pragma once
 
 #include "game/ride/ride_game.h"
+#include "game/ride/ride_preview.h"
 #include "scores/qt/score_windows.h"
 #include "shell/qt/qt_platform.h"
 
 #include <QMainWindow>
+#include <QRegion>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -29,16 +32,43 @@ public:
     /* Rectangle of the view of cell i, in board pixels. */
     static QRect viewRect(int i);
 
+    /* What the board shows over the game, for the player only: the group a click would take,
+       and the keyboard cursor. */
+    struct Overlay {
+        std::vector<int> group; /* highlighted cells */
+        int keyCursor = -1;     /* cell under the keyboard cursor; -1 when it is hidden */
+        friend bool operator==(const Overlay&, const Overlay&) = default;
+    };
+    /* Shows `overlay`, repainting only what changes. */
+    void setOverlay(Overlay overlay);
+    const Overlay& overlay() const { return overlay_; }
+
 signals:
     void cellClicked(int i);
+    /* The pointer is at `point` over the board; `moved` when the mouse really moved since the
+       last such report (not an event Qt made up for a pointer that stayed put). */
+    void pointerMoved(QPoint point, bool moved);
+    /* The pointer is over the board at `point` without being moved there (a box over the board
+       closed), or has left it (nullopt). */
+    void pointerOver(std::optional<QPoint> point);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    /* Board pixels the overlay paints on. */
+    QRegion overlayArea() const;
+
     const RideGame& game_;
     const prismvale::qt::QtPictures& pictures_;
+    Overlay overlay_;
+    std::optional<QPointF> lastGlobal_; /* screen position of the last mouse move */
+    QRegion plate_;   /* the highlight under the group's cells */
+    QRegion outline_; /* its dark edge */
 };
 
 class RideWindow final : public QMainWindow {
@@ -55,6 +85,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     /* Runs one handler of the rules, then shows what it changed. */
@@ -70,6 +102,10 @@ private:
     QCursor boardCursor(const Cursor& cursor);
     /* Same, painted at once: for a sound or a box that is about to block. */
     void paintNow();
+    /* Works out the preview of the cell under the keyboard cursor, or else under the pointer, and
+       shows it: the group's highlight on the board and its points beside the score. Nothing is
+       previewed while a move runs or a box is open. */
+    void showPreview();
 
     prismvale::qt::QtPlatform& platform_;
     prismvale::qt::ScreenFirst screenFirst_;
@@ -83,7 +119,15 @@ private:
     QPushButton* command2_ = nullptr;
     QTimer* timer2_ = nullptr;
     std::optional<Cursor> shownCursor_; /* the board cursor last set */
+    QLabel* preview_ = nullptr; /* what a click would score, beside the score */
     int running_ = 0; /* handlers of the rules running, nested ones included */
+
+    // Play comfort, kept apart from the rules: nothing here changes the game.
+    GameSettings& settings_;
+    std::optional<QPoint> pointer_; /* last pointer position over the board */
+    int keyCursor_ = -1;            /* cell of the keyboard cursor; -1 while it is hidden */
+    int lastKeyCursor_ = 0;         /* where an arrow key shows it again */
+    bool blocked_ = false;          /* a modal window is open over this one */
 };
 
 }  // namespace prismvale::ride::qt
