@@ -55,7 +55,7 @@ private slots:
         put({"3", "11", "2355"});
         const QImage plain = window->board()->grab().toImage();
 
-        QTest::mouseMove(window->board(), centre(cell(1, 1)));
+        hover(window->board(), centre(cell(1, 1)));
 
         const std::set<int> pair = {cell(0, 1), cell(1, 1)};
         QCOMPARE(highlighted(), pair);
@@ -73,13 +73,13 @@ private slots:
 
         // A lone cell, the gap between two cells and the world outside the board preview nothing.
         for (const QPoint point : {centre(cell(0, 0)), besideCell(cell(1, 1))}) {
-            QTest::mouseMove(window->board(), point);
+            hover(window->board(), point);
             QVERIFY(highlighted().empty());
             QVERIFY(!preview->isVisible());
         }
-        QTest::mouseMove(window->board(), centre(cell(3, 0)));
+        hover(window->board(), centre(cell(3, 0)));
         QCOMPARE(preview->text(), QStringLiteral("+9"));
-        QTest::mouseMove(window->centralWidget(), QPoint(4, 300));
+        hover(window->centralWidget(), QPoint(4, 300));
         QVERIFY(highlighted().empty());
         QVERIFY(!preview->isVisible());
         QCOMPARE(window->board()->grab().toImage(), plain);
@@ -88,7 +88,7 @@ private slots:
     void aMoveThatWouldClearTheBoardSaysSo()
     {
         put({"7", "77"});
-        QTest::mouseMove(window->board(), centre(cell(0, 0)));
+        hover(window->board(), centre(cell(0, 0)));
         QCOMPARE(highlighted(), (std::set<int>{cell(0, 0), cell(1, 0), cell(0, 1)}));
         QCOMPARE(preview->text(), QStringLiteral("+18 \u00b7 clears the board +5000"));
         window->grab().save(testing::artifactPath("ride_preview_clearing.png"));
@@ -102,10 +102,10 @@ private slots:
             ride::RideGame& game = window->game();
             game.Picture1Picture = picture ? platform->pictures.load(ride::BackgroundFile) : NoPicture;
             game.Picture1BackColor = picture ? Rgb{0, 0, 64} : Rgb{255, 255, 255};
-            QTest::mouseMove(window->centralWidget(), QPoint(4, 300));
+            hover(window->centralWidget(), QPoint(4, picture ? 310 : 320));
             const QImage plain = window->board()->grab().toImage();
             for (int code = 1; code <= ride::ColourCount; ++code) {
-                QTest::mouseMove(window->board(), centre(cell(code - 1, 0)));
+                hover(window->board(), centre(cell(code - 1, 0)));
                 const QImage shot = window->board()->grab().toImage();
                 if (code == 1)
                     shot.save(testing::artifactPath(picture ? "ride_preview_picture.png" : "ride_preview_plain.png"));
@@ -129,7 +129,7 @@ private slots:
     void thePreviewFollowsTheBoardAfterAMoveAnUndoAndANewGame()
     {
         put({"2", "2", "31", "11"});
-        QTest::mouseMove(window->board(), centre(cell(0, 0)));
+        hover(window->board(), centre(cell(0, 0)));
         QCOMPARE(preview->text(), QStringLiteral("+18"));
 
         // The 1s go; the 3 and the 2s fall and close up, and the pointer now rests on the 3.
@@ -137,19 +137,19 @@ private slots:
         QCOMPARE(rowsOf(window->game().board), rowsOf(boardOf({"2", "2", "3"})));
         QVERIFY(highlighted().empty());
         QVERIFY(!preview->isVisible());
-        QTest::mouseMove(window->board(), centre(cell(0, 1)));
+        hover(window->board(), centre(cell(0, 1)));
         QCOMPARE(highlighted(), (std::set<int>{cell(0, 1), cell(0, 2)}));
 
         // The undo brings the lone 3 back under the pointer.
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(rowsOf(window->game().board), rowsOf(boardOf({"2", "2", "31", "11"})));
         QVERIFY(highlighted().empty());
-        QTest::mouseMove(window->board(), centre(cell(1, 1)));
+        hover(window->board(), centre(cell(1, 1)));
         QCOMPARE(highlighted(), (std::set<int>{cell(0, 0), cell(1, 0), cell(1, 1)}));
         QCOMPARE(preview->text(), QStringLiteral("+18"));
 
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-        QTest::mouseMove(window->board(), centre(cell(0, 1)));
+        hover(window->board(), centre(cell(0, 1)));
         const ride::MovePreview expected = ride::previewMove(window->game().board, cell(0, 1), 9);
         QCOMPARE(highlighted(), std::set<int>(expected.group.cells.begin(), expected.group.cells.begin() + expected.group.count));
         QCOMPARE(preview->text(), QString::fromStdString(ride::previewText(expected)));
@@ -159,7 +159,7 @@ private slots:
     void anOpenBoxHidesThePreview()
     {
         put({"11"});
-        QTest::mouseMove(window->board(), centre(cell(0, 0)));
+        hover(window->board(), centre(cell(0, 0)));
         QVERIFY(preview->isVisible());
         bool hiddenWhileOpen = false;
         QTimer::singleShot(0, this, [&] {
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(window->game().Ridescore, 18);
 
         // A mouse move hides the cursor and hands the preview to the pointer.
-        QTest::mouseMove(window->board(), centre(cell(0, 0)));
+        hover(window->board(), centre(cell(0, 0)));
         QCOMPARE(window->board()->overlay().keyCursor, -1);
         QCOMPARE(highlighted(), (std::set<int>{cell(0, 0), cell(1, 0)}));
     }
@@ -253,7 +253,16 @@ private:
         }
         window->board()->repaint();
         // The pointer starts off the board, so that every test's first move over it is a move.
-        QTest::mouseMove(window->centralWidget(), QPoint(4, 300));
+        hover(window->centralWidget(), QPoint(4, 300));
+    }
+
+    /* Moves the pointer to `point` of `widget`, as the window system reports it to the window,
+       and the screen's cursor with it. */
+    void hover(QWidget* widget, QPoint point)
+    {
+        QTest::mouseMove(window->windowHandle(), widget->mapTo(window.get(), point));
+        QCursor::setPos(widget->mapToGlobal(point));
+        QCoreApplication::processEvents();
     }
 
     std::set<int> highlighted() const
