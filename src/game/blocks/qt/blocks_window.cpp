@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,8 +88,8 @@ BoardView::BoardView(const BlocksGame& game, const prismvale::qt::QtPictures& pi
     : QWidget(parent),
       game_(game),
       pictures_(pictures),
-      background_(QStringLiteral(":/window/blocks_backgr.png")),
-      selector_(QStringLiteral(":/window/selector.png"))
+      background_(prismvale::qt::windowPicture(QStringLiteral(":/window/blocks_backgr.png"))),
+      selector_(prismvale::qt::windowPicture(QStringLiteral(":/window/selector.png")))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
@@ -109,13 +110,15 @@ QRect BoardView::selectorRect(int leftTwips)
 void BoardView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Pictures made for the device's pixels: the @2x companions on a screen of ratio 2.
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     painter.fillRect(rect(), toQColor(WindowColour));
     painter.drawPixmap(0, 0, background_);
     painter.drawPixmap(selectorRect(game_.Image2Left), selector_);
     for (int i = 0; i < CellCount; ++i) {
         const PictureId picture = game_.Image1[static_cast<std::size_t>(i)];
         if (picture != NoPicture)
-            painter.drawPixmap(viewRect(i), pictures_.pixmap(picture));
+            painter.drawPixmap(viewRect(i), pictures_.pixmap(picture, ratio));
     }
 }
 
@@ -163,7 +166,7 @@ BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& pl
     auto* image4 = new QLabel(client_);
     image4->setObjectName(QStringLiteral("Image4"));
     image4->setGeometry(twips(5040, 3240, 480, 480));
-    image4->setPixmap(QPixmap(QStringLiteral(":/window/playline.png")));
+    image4->setPixmap(prismvale::qt::windowPicture(QStringLiteral(":/window/playline.png")));
     image4->setAttribute(Qt::WA_TranslucentBackground);
     makeLabel(client_, "Label4", twips(5640, 3240, 1815, 495), QStringLiteral("  Playline"), designFont(18, true, false),
               {0, 0, 0});
