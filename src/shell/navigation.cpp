@@ -3,6 +3,17 @@
 
 namespace prismvale {
 
+namespace {
+
+/* Marks a step list under way: the closes it causes itself are not the player's. */
+struct Busy {
+    bool& flag;
+    explicit Busy(bool& f) : flag(f) { flag = true; }
+    ~Busy() { flag = false; }
+};
+
+}  // namespace
+
 void launcherStartup(GameSettings& settings)
 {
     settings.musicOn = true;
@@ -18,32 +29,43 @@ void Navigation::start()
     host_.showLauncher();
 }
 
+void Navigation::startGame(Screen game)
+{
+    if (screen_ != Screen::Starting || (game != Screen::VuzEzer && game != Screen::Blocks))
+        return;
+    launcherStartup(settings_);
+    openGame(game);
+}
+
 void Navigation::Command1_Click(int index)
 {
-    if (screen_ != Screen::Launcher || (index != 0 && index != 1))
+    if (screen_ != Screen::Launcher || (index != 0 && index != 1) || busy_)
         return;
+    const Busy busy(busy_);
     host_.closeLauncher();
     openGame(index == 0 ? Screen::VuzEzer : Screen::Blocks);
 }
 
 void Navigation::Command2_Click()
 {
-    if (screen_ != Screen::Launcher)
+    if (screen_ != Screen::Launcher || busy_)
         return;
+    const Busy busy(busy_);
     host_.closeLauncher();
     end();
 }
 
 void Navigation::launcherClosed()
 {
-    if (screen_ == Screen::Launcher)
+    if (screen_ == Screen::Launcher && !busy_)
         end();
 }
 
 void Navigation::switchGame()
 {
-    if (screen_ != Screen::VuzEzer && screen_ != Screen::Blocks)
+    if ((screen_ != Screen::VuzEzer && screen_ != Screen::Blocks) || busy_)
         return;
+    const Busy busy(busy_);
     const Screen from = screen_;
     host_.closeGame(from);
     openGame(from == Screen::VuzEzer ? Screen::Blocks : Screen::VuzEzer);
@@ -51,8 +73,9 @@ void Navigation::switchGame()
 
 void Navigation::exitGame()
 {
-    if (screen_ != Screen::VuzEzer && screen_ != Screen::Blocks)
+    if ((screen_ != Screen::VuzEzer && screen_ != Screen::Blocks) || busy_)
         return;
+    const Busy busy(busy_);
     const Screen from = screen_;
     // Closing first, so the window's close step (its music) runs before the program ends.
     screen_ = Screen::Ended;
@@ -62,7 +85,7 @@ void Navigation::exitGame()
 
 void Navigation::gameClosed()
 {
-    if (screen_ == Screen::VuzEzer || screen_ == Screen::Blocks)
+    if ((screen_ == Screen::VuzEzer || screen_ == Screen::Blocks) && !busy_)
         end();
 }
 

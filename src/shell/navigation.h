@@ -38,17 +38,22 @@ public:
 
     /* Program start: the launcher and its start-up step. */
     void start();
+    /* Program start straight into a game window (VuzEzer or Blocks), skipping the launcher but not
+       its settings. */
+    void startGame(Screen game);
     /* Launcher buttons: Command1(0) "Vuz Ezer", Command1(1) "Blocks", Command2 "Exit". */
     void Command1_Click(int index);
     void Command2_Click();
-    /* The launcher went away by other means (it has no close box): no window is left. */
+    /* The launcher went away by other means (it has no close box): no window is left. A close
+       that a step list above does itself is reported too, and ignored. */
     void launcherClosed();
 
     /* "Blocks" in Vuz Ezer's menu, "Vuz Ezer" in Blocks' menu. */
     void switchGame();
     /* "E&xit" / "&Exit" of the open game window. */
     void exitGame();
-    /* The game window was closed by its frame; its close step has run. */
+    /* The game window was closed by its frame; its close step has run. Ignored while a switch or
+       "Exit" closes the window itself. */
     void gameClosed();
 
 private:
@@ -58,6 +63,7 @@ private:
     GameSettings& settings_;
     WindowHost& host_;
     Screen screen_ = Screen::Starting;
+    bool busy_ = false; /* a step list is under way */
 };
 
 /* The launcher's start-up step on the settings: Vuz Ezer's music and sound effects on. */

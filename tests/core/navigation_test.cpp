@@ -16,13 +16,19 @@ using namespace prismvale::testing;
 namespace {
 
 /* Windows as the rules see them: Vuz Ezer is a real RideGame over fakes, loaded when shown and
-   unloaded when closed; every step is logged. */
+   unloaded when closed; every step is logged. Like the real windows, each close is reported back,
+   also the ones the navigation does itself. */
 class RecordingHost final : public WindowHost {
 public:
     explicit RecordingHost(GameSettings& settings) : settings_(settings) {}
 
     void showLauncher() override { log.push_back("show Form3"); }
-    void closeLauncher() override { log.push_back("close Form3"); }
+    void closeLauncher() override
+    {
+        log.push_back("close Form3");
+        if (navigation)
+            navigation->launcherClosed();
+    }
     void showGame(Screen game) override
     {
         if (game == Screen::VuzEzer) {
@@ -44,6 +50,8 @@ public:
             log.push_back("close Frmblocks");
             blocksOpen = false;
         }
+        if (navigation)
+            navigation->gameClosed();
     }
     void endProgram() override { log.push_back("end"); }
 
@@ -51,6 +59,7 @@ public:
     std::optional<ride::RideGame> ride;
     bool blocksOpen = false;
     std::vector<std::string> log;
+    Navigation* navigation = nullptr;
 
 private:
     GameSettings& settings_;
@@ -60,6 +69,7 @@ struct NavigationTest : ::testing::Test {
     GameSettings settings;
     RecordingHost host{settings};
     Navigation navigation{settings, host};
+    void SetUp() override { host.navigation = &navigation; }
 };
 
 using Log = std::vector<std::string>;
@@ -104,6 +114,7 @@ TEST_F(NavigationTest, EachWayOutOfTheLauncher)
         GameSettings settings;
         RecordingHost host(settings);
         Navigation navigation(settings, host);
+        host.navigation = &navigation;
         navigation.start();
         c.act(navigation);
         EXPECT_EQ(navigation.screen(), c.screen);
@@ -162,13 +173,18 @@ TEST_F(NavigationTest, SwitchStopsVuzEzersMusicKeepsSettingsAndEntersNoScore)
     EXPECT_TRUE(host.fakes.dialogs.asked.empty());
 }
 
-TEST_F(NavigationTest, EveryRunStartsWithVuzEzersMusicAndSoundOn)
+TEST_F(NavigationTest, EveryRunStartsWithVuzEzersMusicAndSoundOnAlsoStraightIntoAGame)
 {
-    settings.musicOn = false;
-    settings.soundOn = false;
-    navigation.start();
-    EXPECT_TRUE(settings.musicOn);
-    EXPECT_TRUE(settings.soundOn);
+    for (const bool launcher : {true, false}) {
+        settings.musicOn = false;
+        settings.soundOn = false;
+        Navigation navigation(settings, host);
+        launcher ? navigation.start() : navigation.startGame(Screen::Blocks);
+        EXPECT_EQ(navigation.screen(), launcher ? Screen::Launcher : Screen::Blocks);
+        EXPECT_TRUE(settings.musicOn);
+        EXPECT_TRUE(settings.soundOn);
+    }
+    EXPECT_EQ(host.log, (Log{"show Form3", "show Frmblocks"}));
 }
 
 TEST(HelpPage, PathIsTheProgramFolderAndThePageName)

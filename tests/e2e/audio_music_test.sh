@@ -15,7 +15,7 @@ recording="$e2e_tmp/sink.raw"
 start_recording "$recording" || fail "cannot record the null sink: $(cat "$e2e_tmp/parec.log")"
 start_xvfb
 
-"$program" >"$e2e_tmp/game.log" 2>&1 &
+"$program" --vuz-ezer >"$e2e_tmp/game.log" 2>&1 &
 game_pid=$!
 # Up to 15 s for the window, giving up early when the program has ended.
 window_up=

@@ -19,7 +19,7 @@ done
 rm "$folder/Red.bmp"
 
 start_xvfb
-SDL_AUDIODRIVER=dummy "$folder/$(basename "$program")" >"$e2e_tmp/game.log" 2>&1 &
+SDL_AUDIODRIVER=dummy "$folder/$(basename "$program")" --vuz-ezer >"$e2e_tmp/game.log" 2>&1 &
 game_pid=$!
 
 box=$(wait_for_window "Prismvale" 15) || fail "no message box appeared; log: $(cat "$e2e_tmp/game.log")"

@@ -104,7 +104,7 @@ wait_for_board() {
 }
 
 start_xvfb
-SDL_AUDIODRIVER=dummy "$program" >"$e2e_tmp/game.log" 2>&1 &
+SDL_AUDIODRIVER=dummy "$program" --vuz-ezer >"$e2e_tmp/game.log" 2>&1 &
 game_pid=$!
 window=$(wait_for_window "Prismvale" 15) || fail "no \"Prismvale\" window appeared; log: $(cat "$e2e_tmp/game.log")"
 sleep 0.5

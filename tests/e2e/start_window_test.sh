@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real program starts from the build folder, shows the Vuz Ezer window with a dealt board, and
+# The real program started with --vuz-ezer from the build folder shows the Vuz Ezer window with a dealt board, and
 # ends cleanly on SIGTERM. Arguments: the program, the folder for screenshots.
 set -u
 program=$1
@@ -9,7 +9,7 @@ command -v xdotool >/dev/null || skip "xdotool is not installed"
 mkdir -p "$artifacts"
 
 start_xvfb
-SDL_AUDIODRIVER=dummy "$program" >"$e2e_tmp/game.log" 2>&1 &
+SDL_AUDIODRIVER=dummy "$program" --vuz-ezer >"$e2e_tmp/game.log" 2>&1 &
 game_pid=$!
 
 window=$(wait_for_window "Prismvale" 15) || fail "no \"Prismvale\" window appeared; log: $(cat "$e2e_tmp/game.log")"

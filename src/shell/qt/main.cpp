@@ -1,10 +1,9 @@
 // Prismvale: builds the platform services and opens the first window.
-#include "game/blocks/qt/blocks_window.h"
-#include "game/ride/qt/ride_window.h"
 #include "media/sdl/sdl_audio.h"
 #include "settings/game_settings.h"
 #include "shell/command_line.h"
 #include "shell/layout.h"
+#include "shell/qt/program_shell.h"
 #include "shell/qt/qt_platform.h"
 
 #include <QApplication>
@@ -90,17 +89,11 @@ int main(int argc, char* argv[])
     platform.process.addCleanup([&sound] { sound.shutdown(); });
     endOnTerminate(app, platform.process);
     prismvale::GameSettings settings;
-    // The launcher's start-up step: Vuz Ezer's music and sound effects on.
-    settings.musicOn = true;
-    settings.soundOn = true;
 
-    // Until the launcher exists, the normal start opens Vuz Ezer.
-    std::unique_ptr<QMainWindow> window;
-    if (options.start == prismvale::StartWindow::Blocks)
-        window = std::make_unique<prismvale::blocks::qt::BlocksWindow>(settings, platform);
-    else
-        window = std::make_unique<prismvale::ride::qt::RideWindow>(settings, platform);
-    window->move(0, 0);
-    window->show();
+    // The navigation ends the program itself when the last game window closes, and a switch
+    // leaves no window on screen for a moment.
+    QApplication::setQuitOnLastWindowClosed(false);
+    prismvale::qt::ProgramShell shell(settings, platform);
+    shell.start(options.start);
     return app.exec();
 }

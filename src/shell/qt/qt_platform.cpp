@@ -137,7 +137,11 @@ Rgb QtDialogs::pickColour(Rgb current)
 
 void QtDocuments::open(const std::string& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    // Only an ordinary file goes to the viewer: a missing page opens nothing and says nothing.
+    const QString file = QString::fromStdString(path);
+    if (!QFileInfo(file).isFile())
+        return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 void QtProcess::endProgram()

@@ -54,6 +54,7 @@ public:
     Rgb pickColour(Rgb current) override;
 };
 
+/* Opens an ordinary file with the desktop's default viewer, in a process of its own. */
 class QtDocuments final : public Documents {
 public:
     void open(const std::string& path) override;

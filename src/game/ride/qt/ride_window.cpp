@@ -193,8 +193,9 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
-    client_->setFixedSize(px(11880), px(8160));
     setCentralWidget(client_);
+    // Sizable, with no minimum: the client area opens at its design size.
+    resize(px(11880), px(8160));
 
     auto* line3 = new QFrame(client_);
     line3->setObjectName(QStringLiteral("Line3"));

@@ -1,0 +1,427 @@
+// The program's shell offscreen: the launcher, the About box, Vuz Ezer's menu bar and resize step,
+// and the navigation through the real windows.
+#include "game/ride/qt/ride_window.h"
+#include "shell/navigation.h"
+#include "shell/qt/about_box.h"
+#include "shell/qt/game_layout.h"
+#include "shell/qt/launcher.h"
+#include "shell/qt/program_shell.h"
+#include "ui_support.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace prismvale;
+using prismvale::qt::px;
+
+namespace {
+
+/* Runs `inspect` on the next modal window once it is open, then closes it. */
+void whenModalOpens(std::function<void(QWidget*)> inspect)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, inspect] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            inspect(modal);
+            modal->close();
+        }
+    });
+    timer->start(10);
+}
+
+/* Collects the file URLs handed to the default viewer. */
+class ViewerStandIn final : public QObject {
+    Q_OBJECT
+public:
+    ViewerStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openFile"); }
+    ~ViewerStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+
+public slots:
+    void openFile(const QUrl& url) { opened.push_back(url); }
+};
+
+QColor backColour(const QWidget* widget)
+{
+    return widget->palette().color(qobject_cast<const QAbstractButton*>(widget) ? QPalette::Button : QPalette::Window);
+}
+
+/* Text colour of a label as the About box paints it. */
+QColor textColour(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+
+struct MenuRow {
+    QString name, caption;
+    int level;
+};
+
+/* The menu bar as rows of design name, caption and level, in order. */
+QList<MenuRow> menuRows(const QMenuBar* bar)
+{
+    QList<MenuRow> rows;
+    std::function<void(const QList<QAction*>&, int)> walk = [&](const QList<QAction*>& actions, int level) {
+        for (QAction* action : actions) {
+            rows.push_back({action->objectName(), action->isSeparator() ? QStringLiteral("-") : action->text(), level});
+            if (action->menu())
+                walk(action->menu()->actions(), level + 1);
+        }
+    };
+    walk(bar->actions(), 0);
+    return rows;
+}
+
+QAction* menuAction(QWidget* window, const QString& name)
+{
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->objectName() == name)
+            return action;
+    return nullptr;
+}
+
+}  // namespace
+
+class ShellTest final : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<qt::QtPlatform> platform_ = testing::makePlatform();
+    GameSettings settings_;
+    int ends_ = 0;
+
+    std::unique_ptr<qt::ProgramShell> makeShell()
+    {
+        ends_ = 0;
+        return std::make_unique<qt::ProgramShell>(settings_, *platform_, [this] { ++ends_; });
+    }
+
+private slots:
+    void launcherLayout()
+    {
+        qt::Launcher launcher;
+        QCOMPARE(launcher.objectName(), QStringLiteral("Form3"));
+        QVERIFY(launcher.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(launcher.windowFlags() & Qt::WindowType_Mask, Qt::Tool); // no taskbar button
+        QCOMPARE(launcher.size(), QSize(354, 267));
+        QCOMPARE(backColour(&launcher), QColor(255, 224, 192));
+
+        struct Control {
+            const char* name;
+            const char* caption;
+            QRect geometry;
+            QColor back;
+        };
+        const Control controls[] = {
+            {"Command1(0)", "Vuz Ezer", {px(848), 176, 121, 81}, QColor(255, 192, 128)},
+            {"Command1(1)", "Blocks", {176, 176, 121, 81}, QColor(192, 192, 255)},
+            {"Command2", "Exit", {8, 24, 73, 33}, QColor(255, 255, 192)},
+            {"Command3", "About", {264, 24, 73, 33}, QColor(255, 128, 128)},
+        };
+        for (const Control& c : controls) {
+            auto* button = launcher.findChild<QAbstractButton*>(QString::fromLatin1(c.name));
+            QVERIFY2(button, c.name);
+            QCOMPARE(button->text(), QString::fromLatin1(c.caption));
+            QCOMPARE(button->geometry(), c.geometry);
+            QCOMPARE(backColour(button), c.back);
+            QVERIFY(button->font().bold());
+            QCOMPARE(button->font().pointSizeF(), 12.0);
+        }
+        for (int i = 0; i < 2; ++i) {
+            auto* button = qobject_cast<QToolButton*>(launcher.gameButton(i));
+            QCOMPARE(button->iconSize(), QSize(32, 32));
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+            QVERIFY(!button->icon().pixmap(32, 32).isNull());
+        }
+        auto* picture = launcher.findChild<QLabel*>(QStringLiteral("Animatedgif(0)"));
+        QCOMPARE(picture->geometry(), QRect(96, 24, 150, 127));
+        QCOMPARE(picture->pixmap().size(), QSize(150, 127));
+        QCOMPARE(launcher.findChild<QWidget*>(QStringLiteral("Shape1"))->geometry(), QRect(0, 0, 353, 267));
+
+        // The black frame, 2 pixels wide, shows on the window.
+        const QImage shot = launcher.grab().toImage();
+        QCOMPARE(shot.pixelColor(0, 100), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(1, 100), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(2, 100), QColor(255, 224, 192));
+        QCOMPARE(shot.pixelColor(100, 266), QColor(Qt::black));
+        shot.save(testing::artifactPath(QStringLiteral("launcher.png")));
+    }
+
+    void launcherFocusTabOrderAndPlacement()
+    {
+        qt::Launcher launcher;
+        QList<int> chosen;
+        connect(&launcher, &qt::Launcher::gameChosen, [&](int index) { chosen.push_back(index); });
+        launcher.placeOnScreen();
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowActive(&launcher));
+        const QRect screen = launcher.screen()->geometry();
+        const Point at = launcherPosition(screen.width() * 15.0, screen.height() * 15.0, 5310, 4005);
+        QCOMPARE(launcher.pos(), QPoint(toPixels(at.x), toPixels(at.y)));
+
+        QCOMPARE(QApplication::focusWidget(), launcher.gameButton(0));
+        QStringList order;
+        QWidget* widget = launcher.gameButton(0);
+        for (int i = 0; i < 4; ++i, widget = widget->nextInFocusChain()) {
+            while (!(widget->focusPolicy() & Qt::TabFocus))
+                widget = widget->nextInFocusChain();
+            order << widget->objectName();
+        }
+        QCOMPARE(order, (QStringList{"Command1(0)", "Command1(1)", "Command2", "Command3"}));
+
+        QTest::keyClick(launcher.gameButton(0), Qt::Key_Return);
+        QTest::keyClick(launcher.gameButton(1), Qt::Key_Space);
+        QCOMPARE(chosen, (QList<int>{0, 1}));
+    }
+
+    void aboutBox()
+    {
+        qt::Launcher opener;
+        bool inspected = false;
+        whenModalOpens([&](QWidget* modal) {
+            inspected = true;
+            QCOMPARE(modal->objectName(), QStringLiteral("Form2"));
+            QCOMPARE(modal->windowTitle(), QStringLiteral("About Prismvale 1.2"));
+            QCOMPARE(modal->size(), QSize(232, 238));
+            QCOMPARE(modal->geometry().topLeft(), QPoint(225, 81)); // the client area's corner
+            const Qt::WindowFlags flags = modal->windowFlags();
+            QVERIFY(flags & Qt::WindowCloseButtonHint);
+            QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QVERIFY(modal->minimumSize() != modal->maximumSize());
+
+            const QString word = QStringLiteral("Prismvale");
+            const QColor colours[9] = {textColour(modal), QColor(0, 255, 255), QColor(255, 255, 255),
+                                       QColor(255, 0, 255), QColor(255, 255, 0), textColour(modal),
+                                       QColor(0, 255, 0),   QColor(255, 0, 0),   QColor(0, 0, 255)};
+            QLabel* previous = nullptr;
+            for (int i = 0; i < 9; ++i) {
+                auto* letter = modal->findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(i));
+                QVERIFY(letter);
+                QCOMPARE(letter->text(), QString(word[i]));
+                QCOMPARE(textColour(letter), colours[i]);
+                QCOMPARE(letter->y(), 8);
+                // One row, each letter right after the one before: no gap, no overlap.
+                if (previous)
+                    QCOMPARE(letter->x(), previous->x() + previous->fontMetrics().horizontalAdvance(previous->text()));
+                else
+                    QCOMPARE(letter->x(), 16);
+                QVERIFY(letter->width() >= letter->fontMetrics().horizontalAdvance(letter->text()));
+                previous = letter;
+            }
+            auto* version = modal->findChild<QLabel*>(QStringLiteral("Label3"));
+            QCOMPARE(version->text(), QStringLiteral("1.2"));
+            QCOMPARE(textColour(version), QColor(192, 0, 0));
+            QVERIFY(previous->x() + previous->width() <= version->x());
+
+            auto* text = modal->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+            QVERIFY(text->isReadOnly());
+            QCOMPARE(text->geometry(), QRect(8, 72, 209, 89));
+            QCOMPARE(text->toPlainText().split(QLatin1Char('\n')),
+                     (QStringList{"", "Although this software is tested throughly there still might be some bugs", "",
+                                  "caused by using this software."}));
+            QCOMPARE(modal->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("OK"));
+            modal->grab().save(testing::artifactPath(QStringLiteral("about.png")));
+        });
+        qt::showAboutBox(&opener);
+        QVERIFY(inspected);
+        QVERIFY(!QApplication::activeModalWidget());
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY2(widget->objectName() != QLatin1String("Form2"), "the About box outlives its showing");
+    }
+
+    void aboutOkClosesAndTheNextOpeningIsFresh()
+    {
+        for (int round = 0; round < 2; ++round) {
+            whenModalOpens([](QWidget* modal) {
+                auto* text = modal->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+                QVERIFY(text->toPlainText().startsWith(QLatin1Char('\n')));
+                text->setPlainText(QStringLiteral("changed"));
+                modal->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            });
+            qt::showAboutBox(nullptr);
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void rideMenuTree()
+    {
+        auto shell = makeShell();
+        shell->start(StartWindow::VuzEzer);
+        QMainWindow* window = shell->gameWindow();
+        QVERIFY(window);
+        const QList<MenuRow> rows = menuRows(window->menuBar());
+        const QList<MenuRow> wanted = {
+            {"mnunew", "New &Game", 0},  {"mnuride", "Vuz Ezer", 1},     {"mnublocks", "Blocks", 1},
+            {"mnuoptions", "&Options", 0}, {"mnuhighscore", "H&ighscore", 0}, {"mnuhelp", "&Help", 0},
+            {"mnuhow", "Ho&w", 1},       {"mnus", "-", 1},               {"mnuabout", "&About", 1},
+            {"mnuexit", "E&xit", 0},
+        };
+        QCOMPARE(rows.size(), wanted.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].name, wanted[i].name);
+            QCOMPARE(rows[i].caption, wanted[i].caption);
+            QCOMPARE(rows[i].level, wanted[i].level);
+        }
+        for (QAction* action : window->findChildren<QAction*>()) {
+            QVERIFY(action->isEnabled());
+            QVERIFY(!action->isCheckable());
+        }
+    }
+
+    void rideMenuCommands()
+    {
+        auto shell = makeShell();
+        shell->start(StartWindow::VuzEzer);
+        auto* window = qobject_cast<ride::qt::RideWindow*>(shell->gameWindow());
+        QVERIFY(window);
+
+        // "Vuz Ezer": a new board at once, without a question.
+        window->game().Ridescore = 77;
+        window->game().Label3Visible = true;
+        menuAction(window, QStringLiteral("mnuride"))->trigger();
+        QTRY_COMPARE(window->game().Ridescore, 0);
+        QVERIFY(!window->game().Label3Visible);
+
+        // "Ho&w": the page of the program folder goes to the viewer; the game goes on.
+        ViewerStandIn viewer;
+        menuAction(window, QStringLiteral("mnuhow"))->trigger();
+        QTRY_COMPARE(viewer.opened.size(), 1);
+        QCOMPARE(viewer.opened[0], QUrl::fromLocalFile(QStringLiteral(PRISMVALE_DATA_DIR "/prismval.htm")));
+        QCOMPARE(shell->gameWindow(), window);
+
+        // "&About" over the game window; "H&ighscore" by its access key, rank 1 in blue.
+        QString seen;
+        whenModalOpens([&](QWidget* modal) { seen = modal->objectName(); });
+        menuAction(window, QStringLiteral("mnuabout"))->trigger();
+        QTRY_COMPARE(seen, QStringLiteral("Form2"));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        whenModalOpens([&](QWidget* modal) { seen = modal->objectName(); });
+        QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
+        QTRY_COMPARE(seen, QStringLiteral("Scoreform"));
+        QVERIFY(!scores::scoreListFromMenu);
+        QCOMPARE(ends_, 0);
+
+        // "E&xit" by its access key: the window's close step, then the end.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+        QTRY_COMPARE(ends_, 1);
+        QCOMPARE(shell->screen(), Screen::Ended);
+        QVERIFY(!shell->gameWindow());
+    }
+
+    void helpPageMissingOpensNothing()
+    {
+        QTemporaryDir folder;
+        qt::QtPlatform platform(folder.path().toStdString(), std::make_unique<media::SilentAudio>());
+        ViewerStandIn viewer;
+        openHelpPage(platform.files, platform.documents, RideHelpPage);
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("prismval.htm")));
+        openHelpPage(platform.files, platform.documents, RideHelpPage);
+        QTest::qWait(20);
+        QVERIFY(viewer.opened.isEmpty());
+    }
+
+    void rideWindowRowAndResize()
+    {
+        auto shell = makeShell();
+        shell->start(StartWindow::VuzEzer);
+        QMainWindow* window = shell->gameWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Prismvale"));
+        QCOMPARE(window->centralWidget()->size(), QSize(792, 544));
+        QVERIFY(window->menuBar()->geometry().bottom() < window->centralWidget()->geometry().top());
+        // No minimum size beyond the menu bar's own height.
+        QCOMPARE(window->centralWidget()->minimumSize(), QSize(0, 0));
+        QCOMPARE(window->minimumWidth(), 0);
+        QVERIFY(window->minimumHeight() <= window->menuBar()->height());
+        QCOMPARE(window->pos(), QPoint(0, 0));
+        for (const auto hint : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+            QVERIFY(window->windowFlags() & hint);
+
+        auto* board = window->findChild<QWidget*>(QStringLiteral("Picture1"));
+        auto* label1 = window->findChild<QWidget*>(QStringLiteral("Label1"));
+        auto* label2 = window->findChild<QWidget*>(QStringLiteral("Label2"));
+        auto* line3 = window->findChild<QWidget*>(QStringLiteral("Line3"));
+        auto* start = window->findChild<QWidget*>(QStringLiteral("Command1"));
+        const auto expect = [&] {
+            RideLayout layout;
+            const QSize outer = window->frameGeometry().size();
+            resizeForm1(layout, outer.width() * 15.0, outer.height() * 15.0);
+            QCOMPARE(board->pos(), QPoint(toPixels(layout.Picture1.left), toPixels(layout.Picture1.top)));
+            QCOMPARE(label2->pos(), QPoint(toPixels(layout.Label2.left), 8));
+            QCOMPARE(label1->pos(), QPoint(toPixels(layout.Label1.left), 8));
+            QCOMPARE(line3->width(), outer.width());
+            QCOMPARE(start->pos(), QPoint(8, 120));
+        };
+        // Laid out already when first shown, not at the design place.
+        QVERIFY(board->pos() != QPoint(72, 40));
+        expect();
+        window->resize(1400, 900);
+        QTRY_COMPARE(window->size(), QSize(1400, 900));
+        expect();
+        QVERIFY(qAbs(board->geometry().center().x() - window->width() / 2) <= 2);
+        window->resize(200, 100);
+        QTRY_COMPARE(window->size(), QSize(200, 100));
+        expect();
+        QVERIFY(board->x() < 0 && board->y() < 0);
+        window->grab().save(testing::artifactPath(QStringLiteral("ride_small.png")));
+    }
+
+    void launcherToGameAndOut()
+    {
+        auto shell = makeShell();
+        shell->start(StartWindow::Launcher);
+        QPointer<qt::Launcher> launcher = shell->launcher();
+        QVERIFY(launcher && launcher->isVisible());
+        QVERIFY(settings_.musicOn && settings_.soundOn);
+
+        // A double click: the second click finds the launcher on its way out.
+        launcher->gameButton(0)->click();
+        launcher->gameButton(0)->click();
+        QTRY_VERIFY(!launcher);
+        QCOMPARE(shell->screen(), Screen::VuzEzer);
+        QCOMPARE(QApplication::topLevelWidgets().count(shell->gameWindow()), 1);
+        QCOMPARE(shell->gameWindow()->objectName(), QStringLiteral("Form1"));
+
+        // The player closes the window by its frame: the program ends.
+        QPointer<QMainWindow> window = shell->gameWindow();
+        window->close();
+        QTRY_COMPARE(ends_, 1);
+        QCOMPARE(shell->screen(), Screen::Ended);
+    }
+
+    void launcherExitAndAbout()
+    {
+        auto shell = makeShell();
+        shell->start(StartWindow::Launcher);
+        QPointer<qt::Launcher> launcher = shell->launcher();
+        bool aboutSeen = false;
+        whenModalOpens([&](QWidget* modal) { aboutSeen = modal->objectName() == QLatin1String("Form2"); });
+        launcher->findChild<QAbstractButton*>(QStringLiteral("Command3"))->click();
+        QVERIFY(aboutSeen);
+        QVERIFY(launcher && launcher->isVisible());
+        QCOMPARE(ends_, 0);
+        launcher->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
+        QCOMPARE(ends_, 1);
+        QTRY_VERIFY(!launcher);
+    }
+};
+
+PRISMVALE_UI_TEST_MAIN(ShellTest)
+#include "shell_test.moc"
