@@ -130,8 +130,10 @@ removed=$(( $(tr -cd . <<<"$board" | wc -c) - $(tr -cd . <<<"$before" | wc -c) )
 echo "the group of $removed cells is gone and the board has settled; screenshot $shot"
 ((removed >= 2)) || fail "only $removed cells were removed"
 # The undo button came with the settled board: the window's colour no longer shows at its centre.
-undo_x=$((x0 - 104 + 16))
-undo_y=$((y0 - 512 + 16))
+# The undo button sits at the client area's corner, which is the bottom 544 pixels of the window
+# under its menu bar; the board itself is centred by the resize step.
+undo_x=$((X + 16))
+undo_y=$((Y + HEIGHT - 544 + 16))
 colour=$(convert "$shot" -format "%[pixel:p{$undo_x,$undo_y}]" info:)
 [[ "$colour" != "srgb(240,140,40)" ]] || fail "no undo button on the screen with the settled board ($shot)"
 
