@@ -11,6 +11,10 @@ e2e_cleanup() {
     kill -KILL "$game_pid" 2>/dev/null
     wait "$game_pid" 2>/dev/null
   fi
+  if [[ -n "${wm_pid:-}" ]]; then
+    kill "$wm_pid" 2>/dev/null
+    wait "$wm_pid" 2>/dev/null
+  fi
   if [[ -n "${xvfb_pid:-}" ]]; then
     kill "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
@@ -49,6 +53,21 @@ start_xvfb() {
     xvfb_pid=
   done
   fail "Xvfb did not start: $(cat "$e2e_tmp/xvfb.log")"
+}
+
+# Starts openbox on the display, so windows get real frames, title bars and outer sizes; waits until
+# it manages the screen.
+start_wm() {
+  command -v openbox >/dev/null || skip "openbox is not installed"
+  command -v xprop >/dev/null || skip "xprop is not installed"
+  openbox --sm-disable >"$e2e_tmp/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 1 500); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.01
+  done
+  fail "openbox did not start: $(cat "$e2e_tmp/wm.log")"
 }
 
 # Prints the id of the first visible window titled exactly $1, polling every 10 ms for up to $2 s.
