@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole program under a real window manager (openbox): the launcher centred and borderless,
 # Enter starts Vuz Ezer, "Ho&w" hands the help page to the desktop's viewer while the game goes on,
-# a maximised window keeps its board centred with the score beside it, and "E&xit" ends the program with status 0. Arguments: the program, the screenshot folder.
+# a maximised window keeps its board centred with the score beside it, the menu switches to Blocks
+# and back, and "E&xit" ends the program with status 0. Arguments: the program, the screenshot folder.
 set -u
 program=$1
 artifacts=$2
@@ -129,6 +130,17 @@ echo "the score text starts at $score_x"
 xdotool mousemove $((WX + 300)) $((WY - 8)) click --repeat 2 --delay 80 1
 for _ in $(seq 1 300); do client_geometry "$ride"; ((WW == 792)) && break; sleep 0.01; done
 ((WW == 792)) || fail "the window was not restored"
+
+# The menu switches to Blocks and back; each window opens fresh.
+sleep 0.3
+xdotool key alt+g Down Return
+blocks=$(wait_for_sized_window "Prismvale 'BLOCKS'" 594 15) || fail "the menu did not switch to Blocks"
+wait_gone "Prismvale" 792 || fail "Vuz Ezer is still open beside Blocks"
+sleep 0.5
+screenshot "$artifacts/shell_blocks.png"
+xdotool key alt+n Down Return
+ride=$(wait_for_sized_window "Prismvale" 792 15) || fail "the menu did not switch back to Vuz Ezer"
+sleep 0.5
 
 xdotool key alt+x
 wait_exit "$game_pid" 10

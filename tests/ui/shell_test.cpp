@@ -1,5 +1,6 @@
 // The program's shell offscreen: the launcher, the About box, Vuz Ezer's menu bar and resize step,
 // and the navigation through the real windows.
+#include "game/blocks/qt/blocks_window.h"
 #include "game/ride/qt/ride_window.h"
 #include "shell/navigation.h"
 #include "shell/qt/about_box.h"
@@ -21,6 +22,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <tuple>
 
 using namespace prismvale;
 using prismvale::qt::px;
@@ -302,8 +304,11 @@ private slots:
         QCOMPARE(viewer.opened[0], QUrl::fromLocalFile(QStringLiteral(PRISMVALE_DATA_DIR "/prismval.htm")));
         QCOMPARE(shell->gameWindow(), window);
 
-        // "&About" over the game window; "H&ighscore" by its access key, rank 1 in blue.
+        // "&Options", "&About" over the game window; "H&ighscore" by its access key.
         QString seen;
+        whenModalOpens([&](QWidget* modal) { seen = modal->objectName(); });
+        menuAction(window, QStringLiteral("mnuoptions"))->trigger();
+        QTRY_COMPARE(seen, QStringLiteral("frmOptions"));
         whenModalOpens([&](QWidget* modal) { seen = modal->objectName(); });
         menuAction(window, QStringLiteral("mnuabout"))->trigger();
         QTRY_COMPARE(seen, QStringLiteral("Form2"));
@@ -381,6 +386,119 @@ private slots:
         expect();
         QVERIFY(board->x() < 0 && board->y() < 0);
         window->grab().save(testing::artifactPath(QStringLiteral("ride_small.png")));
+    }
+
+    void blocksMenuTreeAndCommands()
+    {
+        auto shell = makeShell();
+        shell->start(StartWindow::Blocks);
+        auto* window = qobject_cast<blocks::qt::BlocksWindow*>(shell->gameWindow());
+        QVERIFY(window);
+        const QList<MenuRow> rows = menuRows(window->menuBar());
+        const QList<MenuRow> wanted = {
+            {"mnunew", "&New Game", 0}, {"mnublocks", "Blocks", 1}, {"mnuride", "Vuz Ezer", 1},
+            {"mnuoptions", "Options", 0}, {"mnuhelp", "&Help", 0},   {"mnuhow", "How?", 1},
+            {"f", "-", 1},              {"mnuabout", "&About", 1},   {"mnuexit", "&Exit", 0},
+        };
+        QCOMPARE(rows.size(), wanted.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].name, wanted[i].name);
+            QCOMPARE(rows[i].caption, wanted[i].caption);
+            QCOMPARE(rows[i].level, wanted[i].level);
+        }
+
+        // "Blocks": a new game at once.
+        window->game().Blockscore = 120;
+        menuAction(window, QStringLiteral("mnublocks"))->trigger();
+        QTRY_COMPARE(window->game().Blockscore, std::int16_t(0));
+
+        // "How?" hands its own page to the viewer.
+        ViewerStandIn viewer;
+        menuAction(window, QStringLiteral("mnuhow"))->trigger();
+        QTRY_COMPARE(viewer.opened.size(), 1);
+        QCOMPARE(viewer.opened[0], QUrl::fromLocalFile(QStringLiteral(PRISMVALE_DATA_DIR "/prismvalb.htm")));
+
+        // "&Exit": the window goes, the program ends.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(ends_, 1);
+        QVERIFY(!shell->gameWindow());
+    }
+
+    void blocksWindowRowResizeAndOptionsFrame()
+    {
+        auto shell = makeShell();
+        shell->start(StartWindow::Blocks);
+        QMainWindow* window = shell->gameWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->objectName(), QStringLiteral("Frmblocks"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Prismvale 'BLOCKS'"));
+        QCOMPARE(window->centralWidget()->size(), QSize(594, 500));
+        QCOMPARE(window->pos(), QPoint(23, 0));
+        QCOMPARE(window->minimumWidth(), 0);
+
+        auto* board = window->findChild<QWidget*>(QStringLiteral("Picture1"));
+        auto* frame3 = window->findChild<QWidget*>(QStringLiteral("Frame3"));
+        const auto expect = [&] {
+            BlocksLayout layout = qt::currentBlocksLayout(*window);
+            const QSize outer = window->frameGeometry().size();
+            resizeFrmblocks(layout, outer.width() * 15.0, outer.height() * 15.0);
+            const BlocksLayout shown = qt::currentBlocksLayout(*window);
+            for (const auto& [name, wantedBox, shownBox] :
+                 {std::tuple{"Picture1", layout.Picture1, shown.Picture1}, std::tuple{"Label3", layout.Label3, shown.Label3},
+                  std::tuple{"Label2", layout.Label2, shown.Label2}, std::tuple{"Image4", layout.Image4, shown.Image4},
+                  std::tuple{"Label4", layout.Label4, shown.Label4}, std::tuple{"Frame3", layout.Frame3, shown.Frame3}}) {
+                QVERIFY2(toPixels(wantedBox.left) * 15.0 == shownBox.left && toPixels(wantedBox.top) * 15.0 == shownBox.top,
+                         name);
+            }
+        };
+        expect();
+        QVERIFY(!frame3->isVisible());
+
+        // "Options" places the frame 4750 twips right of the board; a resize moves it to 4700.
+        menuAction(window, QStringLiteral("mnuoptions"))->trigger();
+        QTRY_VERIFY(frame3->isVisible());
+        QCOMPARE(frame3->x(), toPixels(board->x() * 15.0 + 4750));
+        window->resize(1100, 760);
+        QTRY_COMPARE(window->size(), QSize(1100, 760));
+        expect();
+        QCOMPARE(frame3->x(), toPixels(board->x() * 15.0 + 4700));
+        QVERIFY(frame3->isVisible());
+        // Board and side panel are centred together.
+        const int panelRight = board->x() + board->width() + toPixels(3800);
+        QVERIFY(qAbs((board->x() + panelRight) / 2 - window->width() / 2) <= 3);
+        window->grab().save(testing::artifactPath(QStringLiteral("blocks_resized.png")));
+        window->resize(150, 120);
+        QTRY_COMPARE(window->size(), QSize(150, 120));
+        expect();
+        QVERIFY(board->x() < 0 && board->y() < 0);
+    }
+
+    void switchingReplacesTheGameWindow()
+    {
+        auto shell = makeShell();
+        shell->start(StartWindow::VuzEzer);
+        settings_.colorCount = 7;
+        for (int round = 0; round < 3; ++round) {
+            QPointer<QMainWindow> before = shell->gameWindow();
+            before->move(300, 200);
+            before->resize(500, 400);
+            menuAction(before, QString::fromLatin1(round % 2 == 0 ? "mnublocks" : "mnuride"))->trigger();
+            QTRY_VERIFY(!before);
+            QMainWindow* after = shell->gameWindow();
+            QVERIFY(after);
+            QCOMPARE(after->objectName(), QString::fromLatin1(round % 2 == 0 ? "Frmblocks" : "Form1"));
+            QCOMPARE(after->centralWidget()->size(), round % 2 == 0 ? QSize(594, 500) : QSize(792, 544));
+            QCOMPARE(after->pos(), round % 2 == 0 ? QPoint(23, 0) : QPoint(0, 0));
+            int gameWindows = 0;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                gameWindows += qobject_cast<QMainWindow*>(widget) != nullptr;
+            QCOMPARE(gameWindows, 1);
+        }
+        QCOMPARE(settings_.colorCount, 7);
+        QCOMPARE(ends_, 0);
+        QCOMPARE(shell->screen(), Screen::Blocks);
     }
 
     void launcherToGameAndOut()

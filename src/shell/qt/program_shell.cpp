@@ -1,9 +1,11 @@
 // The whole program's windows: the launcher, one game window at a time, switching and leaving.
 #include "shell/qt/program_shell.h"
 
+#include "game/blocks/qt/blocks_window.h"
 #include "game/ride/qt/ride_window.h"
 #include "scores/qt/score_windows.h"
 #include "scores/score_entry.h"
+#include "settings/qt/options_dialog.h"
 #include "shell/qt/about_box.h"
 #include "shell/qt/game_layout.h"
 #include "shell/qt/game_menus.h"
@@ -167,7 +169,10 @@ QMainWindow* ProgramShell::buildRideWindow()
             pressButton(*self, "Command1");
     };
     commands.switchToBlocks = [this] { navigation_.switchGame(); };
-    commands.options = [] {};
+    commands.options = [this, self] {
+        if (self)
+            settings::qt::showOptionsDialog(settings_, *self);
+    };
     commands.highscore = [this, self] {
         if (!self)
             return;
@@ -189,7 +194,29 @@ QMainWindow* ProgramShell::buildRideWindow()
 
 QMainWindow* ProgramShell::buildBlocksWindow()
 {
-    return nullptr;
+    auto* window = new blocks::qt::BlocksWindow(settings_, platform_);
+    QPointer<blocks::qt::BlocksWindow> self = window;
+    BlocksMenuCommands commands;
+    commands.newGame = [self] {
+        if (self)
+            pressButton(*self, "Command1");
+    };
+    commands.switchToRide = [this] { navigation_.switchGame(); };
+    commands.options = [self] {
+        if (self)
+            self->showOptionsPanel();
+    };
+    commands.help = [this] { openHelpPage(platform_.files, platform_.documents, BlocksHelpPage); };
+    commands.about = [self] {
+        if (self)
+            showAboutBox(self);
+    };
+    commands.exit = [this] { navigation_.exitGame(); };
+    buildBlocksMenu(*window->menuBar(), commands);
+    sizeForClient(*window, BlocksClientWidth, BlocksClientHeight);
+    placeGameWindow(*window, 405, 630);
+    attachBlocksLayout(*window);
+    return window;
 }
 
 }  // namespace prismvale::qt
