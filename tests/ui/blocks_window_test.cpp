@@ -246,6 +246,14 @@ private slots:
         // A growth tick repaints the board too.
         const int before = counter.paints;
         QTRY_VERIFY_WITH_TIMEOUT(counter.paints > before, 2000);
+
+        // A changed interval takes effect from the next tick: the running countdown is kept.
+        QTRY_VERIFY_WITH_TIMEOUT(!game.Busy, 3000);
+        game.Blockscore = 4005;
+        QTest::keyClick(&window, Qt::Key_Down);
+        QCOMPARE(game.Timer2.interval, 50);
+        QCOMPARE(timer2->interval(), 350);
+        QTRY_COMPARE_WITH_TIMEOUT(timer2->interval(), 50, 2000);
         window.grab().save(prismvale::testing::artifactPath(QStringLiteral("blocks_growing.png")));
     }
 
