@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <vector>
+
 namespace prismvale::settings::qt {
 
 using prismvale::qt::px;
