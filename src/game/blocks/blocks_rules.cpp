@@ -8,6 +8,12 @@ namespace prismvale::blocks {
 
 namespace {
 
+/* Colour code of cell i. */
+std::int16_t at(const Cells& cells, int i)
+{
+    return cells[static_cast<std::size_t>(i)];
+}
+
 /* Cell `to` takes the colour code and the picture of cell `from`. */
 void moveCell(Cells& cells, CellViews& views, int to, int from)
 {
@@ -35,7 +41,7 @@ constexpr std::array<SpeedStep, 8> SpeedTable = {{
 bool pushUp(Cells& cells, CellViews& views, int column)
 {
     const int bottom = (BoardRows - 1) * BoardColumns + column;
-    if (cells[static_cast<std::size_t>(column)] != 0 || cells[static_cast<std::size_t>(PlaylineFirst + BoardColumns + column)] == 0)
+    if (at(cells, column) != 0 || at(cells, PlaylineFirst + BoardColumns + column) == 0)
         return false;
     for (int i = column; i < bottom; i += BoardColumns)
         moveCell(cells, views, i, i + BoardColumns);
@@ -46,7 +52,7 @@ bool pushUp(Cells& cells, CellViews& views, int column)
 bool pushDown(Cells& cells, CellViews& views, int column)
 {
     const int bottom = (BoardRows - 1) * BoardColumns + column;
-    if (cells[static_cast<std::size_t>(bottom)] != 0 || cells[static_cast<std::size_t>(PlaylineFirst - BoardColumns + column)] == 0)
+    if (at(cells, bottom) != 0 || at(cells, PlaylineFirst - BoardColumns + column) == 0)
         return false;
     for (int i = bottom; i > column; i -= BoardColumns)
         moveCell(cells, views, i, i - BoardColumns);
@@ -68,8 +74,8 @@ int findLines(const Cells& cells, CellList& List1)
 {
     int windows = 0;
     for (int i = PlaylineFirst; i <= PlaylineLast - 2; ++i) {
-        const std::int16_t code = cells[static_cast<std::size_t>(i)];
-        if (code == 0 || cells[static_cast<std::size_t>(i + 1)] != code || cells[static_cast<std::size_t>(i + 2)] != code)
+        const std::int16_t code = at(cells, i);
+        if (code == 0 || at(cells, i + 1) != code || at(cells, i + 2) != code)
             continue;
         ++windows;
         std::erase_if(List1, [i](int k) { return k >= i && k <= i + 2; });

@@ -168,8 +168,8 @@ BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& pl
     image4->setGeometry(twips(5040, 3240, 480, 480));
     image4->setPixmap(prismvale::qt::windowPicture(QStringLiteral(":/window/playline.png")));
     image4->setAttribute(Qt::WA_TranslucentBackground);
-    makeLabel(client_, "Label4", twips(5640, 3240, 1815, 495), QStringLiteral("  Playline"), designFont(18, true, false),
-              {0, 0, 0});
+    makeLabel(client_, "Label4", twips(5640, 3240, 1815, 495), QStringLiteral("  Playline"),
+              designFont(18, true, false), {0, 0, 0});
 
     auto* command1 = new QPushButton(QStringLiteral("New Game"), client_);
     command1->setObjectName(QStringLiteral("Command1"));
@@ -220,7 +220,8 @@ BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& pl
     timer2_->setTimerType(Qt::PreciseTimer);
     // Soak runs ask for one growth interval throughout (the fastest is 50 ms).
     bool forced = false;
-    if (const int ms = qEnvironmentVariableIntValue("PRISMVALE_BLOCKS_GROWTH_MS", &forced); forced && ms >= 50 && ms <= 350)
+    const int ms = qEnvironmentVariableIntValue("PRISMVALE_BLOCKS_GROWTH_MS", &forced);
+    if (forced && ms >= 50 && ms <= 350)
         forcedGrowthInterval_ = ms;
     connect(timer2_, &QTimer::timeout, this, [this] {
         // A new growth interval takes effect from this tick on; assigning the interval it already
