@@ -60,14 +60,21 @@ start_xvfb() {
 start_wm() {
   command -v openbox >/dev/null || skip "openbox is not installed"
   command -v xprop >/dev/null || skip "xprop is not installed"
-  openbox --sm-disable >"$e2e_tmp/wm.log" 2>&1 &
-  wm_pid=$!
-  for _ in $(seq 1 500); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    kill -0 "$wm_pid" 2>/dev/null || break
-    sleep 0.01
+  local attempt
+  for attempt in 1 2 3; do
+    openbox --sm-disable >"$e2e_tmp/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 1 500); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      kill -0 "$wm_pid" 2>/dev/null || break
+      sleep 0.01
+    done
+    kill "$wm_pid" 2>/dev/null
+    wait "$wm_pid" 2>/dev/null
+    wm_pid=
+    sleep 0.2
   done
-  fail "openbox did not start: $(cat "$e2e_tmp/wm.log")"
+  fail "openbox did not start on $DISPLAY: $(cat "$e2e_tmp/wm.log")"
 }
 
 # Prints the id of the first visible window titled exactly $1, polling every 10 ms for up to $2 s.
