@@ -1656,6 +1656,29 @@ as soon as you click them.</li>
 <p>The <b>Start</b> button beside the board also deals a new board.</p>
 </div>
 
+<h2>Keys</h2>
+<div class="card">
+<table class="keys">
+<tr><td><kbd>&larr;</kbd> <kbd>&rarr;</kbd> <kbd>&uarr;</kbd> <kbd>&darr;</kbd></td>
+<td>move the keyboard cursor over the board</td></tr>
+<tr><td><kbd>Space</kbd> or <kbd>Enter</kbd></td><td>click the tile under the cursor</td></tr>
+<tr><td><kbd>Alt</kbd>+<kbd>G</kbd></td><td>the New Game menu</td></tr>
+<tr><td><kbd>Alt</kbd>+<kbd>O</kbd></td><td>Options</td></tr>
+<tr><td><kbd>Alt</kbd>+<kbd>I</kbd></td><td>the high-score list</td></tr>
+<tr><td><kbd>Alt</kbd>+<kbd>H</kbd>, then <kbd>W</kbd> or <kbd>A</kbd></td>
+<td>this page, or the About box</td></tr>
+<tr><td><kbd>Alt</kbd>+<kbd>X</kbd></td><td>leaves the game</td></tr>
+</table>
+</div>
+
+<h2>Starting and switching</h2>
+<div class="card">
+<p>Prismvale opens with a small launcher: choose <b>Vuz Ezer</b> (or just press
+<kbd>Enter</kbd>), <b>Blocks</b>, <b>About</b> or <b>Exit</b>. Switching to Blocks from the menu
+drops the game in progress without asking and without a high-score entry; your options, such as
+the number of colours, stay as you set them. Closing the window ends the program.</p>
+</div>
+
 <div class="card tip"><b>Tip:</b> don't grab every pair you see. Remove small groups of other
 colours first so that large groups of one colour join up, then take them in one click.</div>
 """ % colour_table(RIDE_TILES, 34)
@@ -1752,6 +1775,10 @@ when it is switched off.</li>
 <tr><td><b>Help &gt; About</b></td><td>the version of the game</td></tr>
 <tr><td><b>Exit</b></td><td>leaves the game</td></tr>
 </table>
+<p>From the keyboard: <kbd>Alt</kbd>+<kbd>N</kbd> opens New Game, <kbd>Alt</kbd>+<kbd>H</kbd>
+then <kbd>A</kbd> the About box, and <kbd>Alt</kbd>+<kbd>E</kbd> leaves. Switching to Vuz Ezer
+drops the Blocks game in progress without asking and without a high-score entry, and closing the
+window ends the program.</p>
 </div>
 
 <div class="card tip"><b>Tip:</b> the opening board may already hold three of a kind on the
