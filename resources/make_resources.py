@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Makes every data file Prismvale ships with: cell pictures, board backgrounds,
-mouse cursors, sound effects, the background tune, help pages and window pictures.
+mouse cursors, sound effects, the background tune, help pages, window pictures
+and the desktop icons.
 
 Run from the repository root:   python3 resources/make_resources.py
 Standard library only. Every run writes the same bytes (all randomness is seeded).
@@ -801,19 +802,19 @@ def undo_picture(scale=1):
     return cv
 
 
-def gem_picture(size=32, scale=1):
-    """program_icon.png: a cut gem in prism colours."""
-    s = size / 32.0
-    cv = Canvas(size, size, scale=scale)
+# The gem of the program icon, drawn on a 32-unit square: outline, facets with their colours, and
+# the sparkle's centre. The window icon, the desktop icons and the scalable icon all come from it.
+GEM_GIRDLE = [(3, 12), (9.5, 12), (16, 12), (22.5, 12), (29, 12)]
+GEM_TABLE = [(9.5, 4), (22.5, 4)]
+GEM_TIP = (16, 29.5)
+GEM_SPARKLE = (24.5, 5.5)
 
-    def P(x, y):
-        return (x * s, y * s)
-    G0, G1, G2, G3, G4 = P(3, 12), P(9.5, 12), P(16, 12), P(22.5, 12), P(29, 12)
-    T0, T1 = P(9.5, 4), P(22.5, 4)
-    TIP = P(16, 29.5)
-    outline = sd_polygon([G0, T0, T1, G4, TIP])
-    cv.paint(sd_offset(outline, 1.0 * s, 1.5 * s), (0, 0, 30), 0.3, soft=2.0)
-    cv.paint(lambda x, y: outline(x, y) - 1.0 * s, (24, 20, 70))
+
+def gem_parts():
+    G0, G1, G2, G3, G4 = GEM_GIRDLE
+    T0, T1 = GEM_TABLE
+    TIP = GEM_TIP
+    outline = [G0, T0, T1, G4, TIP]
     facets = [
         ([G0, T0, G1], (150, 214, 255)),
         ([T0, G2, G1], (206, 240, 255)),
@@ -825,18 +826,83 @@ def gem_picture(size=32, scale=1):
         ([G2, G3, TIP], (170, 110, 240)),
         ([G3, G4, TIP], (230, 100, 190)),
     ]
+    return outline, facets
+
+
+def gem_picture(size=32, scale=1):
+    """program_icon.png: a cut gem in prism colours."""
+    s = size / 32.0
+    cv = Canvas(size, size, scale=scale)
+
+    def P(pts):
+        return [(x * s, y * s) for x, y in pts]
+    outline_pts, facet_list = gem_parts()
+    outline = sd_polygon(P(outline_pts))
+    cv.paint(sd_offset(outline, 1.0 * s, 1.5 * s), (0, 0, 30), 0.3, soft=2.0)
+    cv.paint(lambda x, y: outline(x, y) - 1.0 * s, (24, 20, 70))
+    facets = [(P(pts), col) for pts, col in facet_list]
     for pts, col in facets:
         cv.paint(sd_polygon(pts), col)
     for pts, _ in facets:
         edge = sd_stroke(pts + [pts[0]], 0.6 * s)
         cv.paint(sd_intersect(edge, outline), (255, 255, 255), 0.45)
     # a sparkle on the upper right
-    cx, cy = 24.5 * s, 5.5 * s
+    cx, cy = GEM_SPARKLE[0] * s, GEM_SPARKLE[1] * s
     spark = sd_union(sd_stroke([(cx - 4 * s, cy), (cx + 4 * s, cy)], 1.1 * s),
                      sd_stroke([(cx, cy - 4 * s), (cx, cy + 4 * s)], 1.1 * s))
     cv.paint(spark, (255, 255, 255), 0.95)
     cv.paint(sd_circle(cx, cy, 1.3 * s), (255, 255, 255))
     return cv
+
+
+def gem_svg():
+    """The same gem as a scalable picture."""
+    def pts(points):
+        return " ".join("%g,%g" % p for p in points)
+
+    def rgb(c):
+        return "#%02x%02x%02x" % c
+    outline, facets = gem_parts()
+    cx, cy = GEM_SPARKLE
+    lines = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">',
+        '  <title>Prismvale</title>',
+        '  <defs><clipPath id="gem"><polygon points="%s"/></clipPath></defs>' % pts(outline),
+        '  <polygon points="%s" transform="translate(1 1.5)" fill="#00001e" fill-opacity="0.3"'
+        ' stroke="#00001e" stroke-opacity="0.3" stroke-width="1"/>' % pts(outline),
+        '  <polygon points="%s" fill="#181446" stroke="#181446" stroke-width="2"'
+        ' stroke-linejoin="round"/>' % pts(outline),
+    ]
+    for points, colour in facets:
+        lines.append('  <polygon points="%s" fill="%s"/>' % (pts(points), rgb(colour)))
+    lines.append('  <g clip-path="url(#gem)" fill="none" stroke="#ffffff" stroke-opacity="0.45"'
+                 ' stroke-width="0.6" stroke-linejoin="round">')
+    for points, _ in facets:
+        lines.append('    <polygon points="%s"/>' % pts(points))
+    lines += [
+        '  </g>',
+        '  <path d="M%g %gH%gM%g %gV%g" stroke="#ffffff" stroke-opacity="0.95" stroke-width="1.1"'
+        ' stroke-linecap="round"/>' % (cx - 4, cy, cx + 4, cx, cy - 4, cy + 4),
+        '  <circle cx="%g" cy="%g" r="1.3" fill="#ffffff"/>' % (cx, cy),
+        '</svg>',
+        '',
+    ]
+    return "\n".join(lines).encode("ascii")
+
+
+# The desktop's icons, named by the program's id, at every size the hicolor theme asks for.
+APP_ID = "io.github.prismvale.Prismvale"
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def icon_files():
+    files = {}
+    for size in ICON_SIZES:
+        name = "icons/hicolor/%dx%d/apps/%s.png" % (size, size, APP_ID)
+        files[name] = png_bytes(gem_picture(size).rgba_rows())
+    files["icons/hicolor/scalable/apps/%s.svg" % APP_ID] = gem_svg()
+    return files
 
 
 def mini_tiles(cv, cells, size, pitch_x, pitch_y, ox, oy, table):
@@ -1830,6 +1896,10 @@ DESCRIPTIONS = {
     "window/selector.png": "Blocks selector, 33 x 33: red frame, white inside",
     "window/undo.png": "undo button picture, 24 x 24",
 }
+for _size in ICON_SIZES:
+    DESCRIPTIONS["icons/hicolor/%dx%d/apps/%s.png" % (_size, _size, APP_ID)] = (
+        "desktop icon, %d x %d, the program icon's gem" % (_size, _size))
+DESCRIPTIONS["icons/hicolor/scalable/apps/%s.svg" % APP_ID] = "desktop icon, scalable, the same gem"
 
 
 def build():
@@ -1845,6 +1915,7 @@ def build():
     for name, fn in WINDOW_PICTURES:
         files["window/%s.png" % name] = png_bytes(fn().rgba_rows())
     files.update(make_companions())
+    files.update(icon_files())
     return files
 
 
@@ -1896,8 +1967,9 @@ def readme(files, midi_seconds):
         "",
         "    python3 resources/make_resources.py",
         "",
-        "The output is the same on every run. The files in this folder are installed beside the",
-        "program; those under `window/` are the pictures built into the windows.",
+        "The output is the same on every run. The files in this folder are the game's data files",
+        "(beside the program, or in `share/prismvale/` of a system install); those under `window/`",
+        "are the pictures built into the windows, and those under `icons/` the desktop icons.",
         "",
         "| File | Bytes | What it is |",
         "|---|---:|---|",

@@ -65,12 +65,16 @@ Layout findLayout(const LayoutInputs& inputs)
     const fs::path program(cleanFolder(inputs.programFolder));
     if (holdsData(program))
         return portable(program.string());
-    if (program.filename() == "bin") {
-        const fs::path share = program.parent_path() / "share" / "prismvale";
-        std::error_code ignored;
-        if (fs::is_directory(share, ignored))
-            return {LayoutKind::System, cleanFolder(share.string()), playerDataFolder(inputs)};
-    }
+    // Debian keeps games in <prefix>/games with their data in <prefix>/share/games.
+    const fs::path prefix = program.parent_path();
+    fs::path share;
+    if (program.filename() == "bin")
+        share = prefix / "share" / "prismvale";
+    else if (program.filename() == "games")
+        share = prefix / "share" / "games" / "prismvale";
+    std::error_code ignored;
+    if (!share.empty() && fs::is_directory(share, ignored))
+        return {LayoutKind::System, cleanFolder(share.string()), playerDataFolder(inputs)};
     return portable(program.string());
 }
 

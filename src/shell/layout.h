@@ -27,9 +27,9 @@ struct LayoutInputs {
 /* The layout of this run:
    - --data-dir DIR: DIR is the program folder, for data and scores alike;
    - the program folder holds the data files: portable, everything in that folder;
-   - the program is <prefix>/bin/prismvale and <prefix>/share/prismvale exists: system, with the
-     scores in $XDG_DATA_HOME/prismvale (an absolute $XDG_DATA_HOME only), else in
-     <home>/.local/share/prismvale;
+   - the program is <prefix>/bin/prismvale and <prefix>/share/prismvale exists, or it is
+     <prefix>/games/prismvale and <prefix>/share/games/prismvale exists: system, with the scores in
+     $XDG_DATA_HOME/prismvale (an absolute $XDG_DATA_HOME only), else in <home>/.local/share/prismvale;
    - otherwise portable in the program folder, so a missing data file is named where it was looked for. */
 Layout findLayout(const LayoutInputs& inputs);
 

@@ -26,7 +26,10 @@ protected:
         std::ofstream(root_ / "portable" / "White.bmp").put('x');
         fs::create_directories(root_ / "usr" / "bin");
         fs::create_directories(root_ / "usr" / "share" / "prismvale");
+        fs::create_directories(root_ / "usr" / "games");
+        fs::create_directories(root_ / "usr" / "share" / "games" / "prismvale");
         fs::create_directories(root_ / "bare" / "bin");
+        fs::create_directories(root_ / "bare" / "games");
         fs::create_directories(root_ / "home");
     }
     void TearDown() override
@@ -62,6 +65,10 @@ TEST_F(LayoutFolders, DataAndScoreFoldersOfEachLayout)
          at("usr/share/prismvale"), home + "/.local/share/prismvale"},
         {"system prefix reached through ..", {at("usr/share/../bin"), "", xdg, home}, LayoutKind::System,
          at("usr/share/prismvale"), xdg + "/prismvale"},
+        {"Debian's games folder", {at("usr/games"), "", "", home}, LayoutKind::System,
+         at("usr/share/games/prismvale"), home + "/.local/share/prismvale"},
+        {"games without share/games/prismvale", {at("bare/games"), "", xdg, home}, LayoutKind::Portable,
+         at("bare/games"), at("bare/games")},
         {"system prefix, no home known", {at("usr/bin"), "", "", ""}, LayoutKind::System, at("usr/share/prismvale"),
          ""},
         {"--data-dir overrides a system prefix", {at("usr/bin"), at("portable"), xdg, home}, LayoutKind::Portable,
