@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Plays a whole game of Vuz Ezer in the real window on an X display, by sight.
 
-Usage: ride_player.py DATA_FOLDER WINDOW_ID
+Usage: ride_player.py DATA_FOLDER WINDOW_ID [MOVES]
 Reads the board from screenshots by matching every cell view against the nine cell pictures of
-DATA_FOLDER, clicks the largest group until no two neighbouring cells share a colour, and prints
-the number of moves. Exits non-zero when the board cannot be found or stops changing.
+DATA_FOLDER, clicks the largest group until no two neighbouring cells share a colour (or MOVES
+moves were made), and prints the number of moves. Exits non-zero when the board cannot be found or stops changing.
 """
 
 import struct
@@ -93,6 +93,7 @@ def largest_group(board):
 
 def main():
     folder, window = sys.argv[1], sys.argv[2]
+    most = int(sys.argv[3]) if len(sys.argv) > 3 else CELLS
     pictures = {picture("%s/%s.bmp" % (folder, name))[2]: str(code) for code, name in enumerate(PICTURES, 1)}
     img = grab(window)
     origin = locate(img, pictures)
@@ -103,7 +104,7 @@ def main():
     moves = 0
     while True:
         move = largest_group(board)
-        if move is None:
+        if move is None or moves == most:
             print(moves)
             return
         cell = move[0]
