@@ -19,6 +19,8 @@ game_pid=$!
 window=$(wait_for_window "Prismvale" 15) || fail "no Vuz Ezer window; log: $(cat "$e2e_tmp/game.log")"
 sleep 0.5
 python3 tests/package/ride_player.py "$(dirname "$program")" "$window" 12 >/dev/null || fail "no moves made"
+# The pointer leaves the board, so no group is shown highlighted.
+xdotool mousemove 1270 790
 sleep 0.5
 import -window "$window" "$out/vuz-ezer.png" || fail "no screenshot of Vuz Ezer"
 kill -TERM "$game_pid"
@@ -37,4 +39,4 @@ game_pid=
 for shot in "$out"/*.png; do
   convert "$shot" -strip -define png:compression-level=9 "$shot"
 done
-ls -l "$out"
+identify "$out"/*.png

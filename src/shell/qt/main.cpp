@@ -72,6 +72,8 @@ int main(int argc, char* argv[])
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Prismvale"));
+    // Desktops match the windows to the menu entry, and so to its icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.prismvale.Prismvale"));
 
     // A portable program folder, or a system install with the scores in the player's data folder.
     const char* xdgDataHome = std::getenv("XDG_DATA_HOME");
