@@ -36,8 +36,14 @@ class NoFiles final : public ProgramFiles {
 public:
     std::string dataFolder() const override { return "/prismvale"; }
     std::string scoreFolder() const override { return "/prismvale"; }
-    std::string readBinary(std::string_view, std::vector<std::uint8_t>&) override { return "no files"; }
-    std::string writeBinary(std::string_view, std::span<const std::uint8_t>) override { return "no files"; }
+    FileResult readBinary(std::string_view, const BytesWanted&, std::vector<std::uint8_t>&) override
+    {
+        return {FileFailure::CannotRead, "no files"};
+    }
+    FileResult writeBinary(std::string_view, std::span<const std::uint8_t>) override
+    {
+        return {FileFailure::CannotWrite, "no files"};
+    }
 };
 
 class NoDialogs final : public Dialogs {

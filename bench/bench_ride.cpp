@@ -29,7 +29,7 @@ private:
 struct Rules {
     explicit Rules(std::uint64_t seed) : random(seed) {}
     GameSettings settings;
-    testing::FakeServices fakes;
+    prismvale::testing::FakeServices fakes;
     SeededRandom random;
     Services services{fakes.pictures, fakes.files, fakes.audio, fakes.dialogs, random, fakes.documents, fakes.process};
     ride::RideGame game{settings, services};

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
@@ -39,20 +40,24 @@ void BM_DecodeHugeLengthFields(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeHugeLengthFields);
 
-// From the game end to the play-again question: read, name box, write, read for the list.
+// From the game end to the play-again question: read, name box, write, list. The file holds a full
+// table followed by nothing (210 bytes) or by 200 MiB of zeros: both must take the same time, and
+// the peak memory (max_rss_kib) must not follow the file.
 void BM_EntryOnDisk(benchmark::State& state)
 {
     const auto folder = std::filesystem::temp_directory_path() / ("prismvale-bench-" + std::to_string(std::random_device()()));
     std::filesystem::create_directories(folder);
     DiskFiles disk(folder.string());
-    testing::FakeServices fakes;
+    prismvale::testing::FakeServices fakes;
     Services services{fakes.pictures, disk, fakes.audio, fakes.dialogs, fakes.random, fakes.documents, fakes.process};
-    testing::FakeScoreLists lists(fakes.dialogs);
+    prismvale::testing::FakeScoreLists lists(fakes.dialogs);
     const auto before = encodeTable(fullTable());
+    const auto size = static_cast<std::uintmax_t>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         std::ofstream(folder / "highscore.dat", std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(before.data()), static_cast<std::streamsize>(before.size()));
+        std::filesystem::resize_file(folder / "highscore.dat", size);
         fakes.dialogs.inputAnswers = {"bench"};
         fakes.dialogs.yesNoAnswers = {true};
         fakes.dialogs.asked.clear();
@@ -60,9 +65,12 @@ void BM_EntryOnDisk(benchmark::State& state)
         state.ResumeTiming();
         AddToScoreFile(5000, services, lists, [] {});
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["max_rss_kib"] = static_cast<double>(usage.ru_maxrss);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_EntryOnDisk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EntryOnDisk)->Arg(210)->Arg(200 << 20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // The end of a game on the high-score tables: entering a result, the list windows, the play-again question.
 #include "scores/score_entry.h"
 
+#include <exception>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -25,47 +27,120 @@ std::string filePath(const Services& services, std::string_view file)
     return dataPath(services.files.scoreFolder(), file);
 }
 
-/* The table in `file`, or nothing after a message naming the file and the reason. */
-std::optional<ScoreTable> readTable(const Services& services, std::string_view file)
+/* Tells the player that the side's file failed, naming it and the reason. */
+void reportFileFailure(const Services& services, std::string_view file, const FileResult& result)
+{
+    const char* what = result.failure == FileFailure::CannotCreate ? "cannot be created"
+                       : result.failure == FileFailure::CannotWrite ? "cannot be written"
+                                                                    : "cannot be read";
+    services.dialogs.message("The high-score list \"" + filePath(services, file) + "\" " + what + ":\n"
+                                 + result.reason + ".",
+                             "Prismvale");
+}
+
+/* The table in `file` for a list window, or nothing after a message when it cannot be read. A
+   file that cannot be written still shows, and one that cannot be created shows as empty. */
+std::optional<ScoreTable> readForList(const Services& services, std::string_view file)
 {
     std::vector<std::uint8_t> bytes;
-    if (const std::string error = services.files.readBinary(file, bytes); !error.empty()) {
-        services.dialogs.message("The high-score list \"" + filePath(services, file) + "\" cannot be read:\n" + error
-                                     + ".",
-                                 "Prismvale");
+    const FileResult result = services.files.readBinary(file, tableBytesWanted, bytes);
+    if (result.failure == FileFailure::CannotRead) {
+        reportFileFailure(services, file, result);
         return std::nullopt;
     }
-    return decodeTable(bytes);
+    return decodeTable(result.ok() || result.failure == FileFailure::CannotWrite ? bytes
+                                                                                 : std::vector<std::uint8_t>());
 }
 
 bool writeTable(const Services& services, std::string_view file, const ScoreTable& table)
 {
     const std::vector<std::uint8_t> bytes = encodeTable(table);
-    if (const std::string error = services.files.writeBinary(file, bytes); !error.empty()) {
+    if (const FileResult result = services.files.writeBinary(file, bytes); !result.ok()) {
         services.dialogs.message("Your result cannot be saved in the high-score list \"" + filePath(services, file)
-                                     + "\":\n" + error + ".",
+                                     + "\":\n" + result.reason + ".",
                                  "Prismvale");
         return false;
     }
     return true;
 }
 
-/* Enters `score` into the side's file when it ranks: the name box, then the write. The row taken,
-   -1 when the score does not rank, or nothing when the file failed (the player was told). */
-std::optional<int> enterResult(const Side& side, std::int32_t score, const Services& services)
+/* The table after a result was entered, and the row taken (-1 when the score did not rank). */
+struct Entered {
+    ScoreTable table;
+    int row = -1;
+};
+
+/* Enters `score` into the side's file when it ranks: the name box, then the write. Nothing when
+   the file failed (the player was told). The file is opened for reading and writing before
+   anything is asked, so a file that cannot take the result never asks for a name. */
+std::optional<Entered> enterResult(const Side& side, std::int32_t score, const Services& services)
 {
-    std::optional<ScoreTable> table = readTable(services, side.file);
-    if (!table)
+    std::vector<std::uint8_t> bytes;
+    if (const FileResult result = services.files.readBinary(side.file, tableBytesWanted, bytes); !result.ok()) {
+        reportFileFailure(services, side.file, result);
         return std::nullopt;
-    const int row = rankOf(*table, score);
-    if (row < 0)
-        return -1;
-    insertAt(*table, row, {});
+    }
+    Entered entered{decodeTable(bytes), -1};
+    entered.row = rankOf(entered.table, score);
+    if (entered.row < 0)
+        return entered;
+    ScoreTable& table = entered.table;
+    insertAt(table, entered.row, {});
     const std::string typed = services.dialogs.inputBox(std::string(side.prompt), "New High Score");
-    table->entries[static_cast<std::size_t>(row)] = {normaliseName(typed), storedScore(score)};
-    if (!writeTable(services, side.file, *table))
+    table.entries[static_cast<std::size_t>(entered.row)] = {normaliseName(typed), storedScore(score)};
+    if (!writeTable(services, side.file, table))
         return std::nullopt;
-    return row;
+    return entered;
+}
+
+/* An error nobody expected (out of memory, say) stopped the entry: the player is told, and the
+   question still follows. */
+void reportUnexpected(const Services& services, const std::exception& error)
+{
+    const bool memory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+    services.dialogs.message(std::string("The high-score list could not be updated:\n")
+                                 + (memory ? "there is not enough memory" : error.what()) + ".",
+                             "Prismvale");
+}
+
+void showScoreform(const ScoreTable& table, int highlightRow, const Services& services, ScoreLists& lists,
+                   const std::function<void()>& playagain)
+{
+    lists.showScoreform(listLines(table, highlightRow), [&] {
+        if (!scoreListFromMenu)
+            playagain();
+        scoreListFromMenu = false;
+    });
+}
+
+void showScFrmb(const ScoreTable& table, int highlightRow, ScoreLists& lists, const std::function<void()>& again)
+{
+    lists.showScFrmb(listLines(table, highlightRow), again);
+}
+
+/* The game end of either side: the entry, the list when a row was taken, and `question` once,
+   whatever failed before it. */
+void endOfGame(const Side& side, std::int32_t score, const Services& services,
+               const std::function<void(const ScoreTable&, int, const std::function<void()>&)>& showList,
+               const std::function<void()>& question)
+{
+    bool asked = false;
+    const std::function<void()> askOnce = [&] {
+        asked = true;
+        question();
+    };
+    try {
+        if (const std::optional<Entered> entered = enterResult(side, score, services); entered && entered->row >= 0) {
+            showList(entered->table, entered->row, askOnce);
+            return;
+        }
+    } catch (const std::exception& error) {
+        // What failed after the question (the new game it started) is not the entry's to report.
+        if (asked)
+            throw;
+        reportUnexpected(services, error);
+    }
+    askOnce();
 }
 
 }  // namespace
@@ -112,24 +187,20 @@ void Again(const Services& services, const std::function<void()>& init, const st
 bool ShowScoreFile(int highlightRow, const Services& services, ScoreLists& lists,
                    const std::function<void()>& pressStart)
 {
-    const std::optional<ScoreTable> table = readTable(services, RideScoreFile);
+    const std::optional<ScoreTable> table = readForList(services, RideScoreFile);
     if (!table)
         return false;
-    lists.showScoreform(listLines(*table, highlightRow), [&] {
-        if (!scoreListFromMenu)
-            Playagain(services, pressStart);
-        scoreListFromMenu = false;
-    });
+    showScoreform(*table, highlightRow, services, lists, [&] { Playagain(services, pressStart); });
     return true;
 }
 
 bool ShowScoreFileB(int highlightRow, const Services& services, ScoreLists& lists, const std::function<void()>& init,
                     const std::function<void()>& closeWindow)
 {
-    const std::optional<ScoreTable> table = readTable(services, BlocksScoreFile);
+    const std::optional<ScoreTable> table = readForList(services, BlocksScoreFile);
     if (!table)
         return false;
-    lists.showScFrmb(listLines(*table, highlightRow), [&] { Again(services, init, closeWindow); });
+    showScFrmb(*table, highlightRow, lists, [&] { Again(services, init, closeWindow); });
     return true;
 }
 
@@ -143,20 +214,24 @@ void showScoreListFromMenu(const Services& services, ScoreLists& lists)
 void AddToScoreFile(std::int32_t Ridescore, const Services& services, ScoreLists& lists,
                     const std::function<void()>& pressStart)
 {
-    // A file that fails, or a list that cannot be read back, still leads to the question.
-    const std::optional<int> row = enterResult(RideSide, Ridescore, services);
-    if (row && *row >= 0 && ShowScoreFile(*row, services, lists, pressStart))
-        return;
-    Playagain(services, pressStart);
+    // The list shows the table just written: the file is read once.
+    endOfGame(
+        RideSide, Ridescore, services,
+        [&](const ScoreTable& table, int row, const std::function<void()>& question) {
+            showScoreform(table, row, services, lists, question);
+        },
+        [&] { Playagain(services, pressStart); });
 }
 
 void AddToScoreFileB(std::int16_t Blockscore, const Services& services, ScoreLists& lists,
                      const std::function<void()>& init, const std::function<void()>& closeWindow)
 {
-    const std::optional<int> row = enterResult(BlocksSide, Blockscore, services);
-    if (row && *row >= 0 && ShowScoreFileB(*row, services, lists, init, closeWindow))
-        return;
-    Again(services, init, closeWindow);
+    endOfGame(
+        BlocksSide, Blockscore, services,
+        [&](const ScoreTable& table, int row, const std::function<void()>& question) {
+            showScFrmb(table, row, lists, question);
+        },
+        [&] { Again(services, init, closeWindow); });
 }
 
 }  // namespace prismvale::scores

@@ -50,8 +50,11 @@ void Playagain(const Services& services, const std::function<void()>& pressStart
 void Again(const Services& services, const std::function<void()>& init, const std::function<void()>& closeWindow);
 
 /* Vuz Ezer's game end, run once with the final score: the name box and the list when the score
-   ranks, then the play-again question. A high-score file that cannot be read or written gets a
-   message naming the file and the reason, keeps what it held, and the question follows. */
+   ranks, then the play-again question. The file is opened for reading and writing first: when
+   it cannot be (a read-only file, a folder that takes no new file, a FIFO), a message naming the
+   file and the reason comes at once, then the question, and no name is asked. A failed write is
+   told in the same way and the file keeps what it held. An unexpected error (out of memory) is
+   told too; the question always follows. */
 void AddToScoreFile(std::int32_t Ridescore, const Services& services, ScoreLists& lists,
                     const std::function<void()>& pressStart);
 

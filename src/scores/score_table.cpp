@@ -182,6 +182,17 @@ ScoreTable decodeTable(std::span<const std::uint8_t> bytes)
     return table;
 }
 
+std::size_t tableBytesWanted(std::span<const std::uint8_t> start)
+{
+    std::size_t position = 0;
+    for (int i = 0; i < TableSize; ++i) {
+        if (start.size() < position + 2)
+            return position + 2;
+        position += 2 + static_cast<std::size_t>(start[position] | (start[position + 1] << 8));
+    }
+    return position + 2 * TableSize;
+}
+
 int rankOf(const ScoreTable& table, std::int32_t score)
 {
     for (int row = 0; row < TableSize; ++row)

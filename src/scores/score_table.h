@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -12,6 +13,9 @@ namespace prismvale::scores {
 
 inline constexpr int TableSize = 15;
 inline constexpr int NameLength = 10;
+/* The longest table the file format can hold: 15 names of 65535 bytes, then the scores. A file is
+   never read beyond it. */
+inline constexpr std::size_t MaxFileBytes = TableSize * (2 + 65535) + 2 * TableSize;
 inline constexpr std::string_view RideScoreFile = "highscore.dat";
 inline constexpr std::string_view BlocksScoreFile = "highscoreB.dat";
 
@@ -37,6 +41,11 @@ std::vector<std::uint8_t> encodeTable(const ScoreTable& table);
    as in a fresh table (empty names, scores 0): a name record that runs past the end ends the names
    and leaves every score at 0; a score needs both its bytes. */
 ScoreTable decodeTable(std::span<const std::uint8_t> bytes);
+
+/* How many bytes from the start of a file hold its table, as far as `start` (the first bytes of
+   the file) tells: the length fields are walked, and a field not yet read counts as the end.
+   Never more than MaxFileBytes. */
+std::size_t tableBytesWanted(std::span<const std::uint8_t> start);
 
 /* Row 0..14 that `score` takes: the first whose stored score is strictly less; -1 when none is. */
 int rankOf(const ScoreTable& table, std::int32_t score);

@@ -19,8 +19,8 @@ public:
 
     std::string dataFolder() const override { return dataFolder_; }
     std::string scoreFolder() const override { return scoreFolder_; }
-    std::string readBinary(std::string_view name, std::vector<std::uint8_t>& bytes) override;
-    std::string writeBinary(std::string_view name, std::span<const std::uint8_t> bytes) override;
+    FileResult readBinary(std::string_view name, const BytesWanted& wanted, std::vector<std::uint8_t>& bytes) override;
+    FileResult writeBinary(std::string_view name, std::span<const std::uint8_t> bytes) override;
 
 private:
     /* "" when the score folder is there (made now if it may be), else the reason it is not. */

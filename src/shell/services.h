@@ -1,7 +1,9 @@
 // The platform services: the small interfaces through which the rules reach windows, sound and files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -45,9 +47,31 @@ public:
     virtual PictureId load(std::string_view name) = 0;
 };
 
+/* How a read or write of a program file ended. */
+enum class FileFailure {
+    None,
+    CannotRead,   /* missing rights, a folder, a FIFO, a device, an input/output error */
+    CannotWrite,  /* the file is there, but may not be written */
+    CannotCreate, /* the file is missing, and the folder takes no new file */
+};
+
+struct FileResult {
+    FileFailure failure = FileFailure::None;
+    std::string reason; /* in words; "" on success */
+    bool ok() const { return failure == FileFailure::None; }
+    friend bool operator==(const FileResult&, const FileResult&) = default;
+};
+
+/* How many bytes from the start of a file a reader needs, judged from the bytes read so far; the
+   file is read in steps until it has them or ends. The answers must stay bounded (a file format
+   has a longest form), so no file is read without end. */
+using BytesWanted = std::function<std::size_t(std::span<const std::uint8_t> start)>;
+
 /* The game's files: the data files it reads, and the binary high-score files it reads and writes.
    In a portable program folder both are that folder; in a system install the data files are shared
-   and read-only, and the high-score files live in the player's own data folder. */
+   and read-only, and the high-score files live in the player's own data folder. Only regular files
+   are read or written, and never in a way that could wait: a FIFO, a device or a folder in a
+   file's place cannot be read. */
 class ProgramFiles {
 public:
     virtual ~ProgramFiles() = default;
@@ -55,12 +79,14 @@ public:
     virtual std::string dataFolder() const = 0;
     /* Full path of the folder of the high-score files, without a trailing separator. */
     virtual std::string scoreFolder() const = 0;
-    /* Reads the whole high-score file, creating it empty when it is missing. Returns "" on success,
-       else the reason of the failure in words. */
-    virtual std::string readBinary(std::string_view name, std::vector<std::uint8_t>& bytes) = 0;
+    /* Opens the high-score file for reading and writing, creating it empty when it is missing, and
+       reads from its start only as many bytes as `wanted` asks for into `bytes`. A file that can
+       be read but not written fails with CannotWrite after its bytes were read; on every other
+       failure `bytes` is left as it was. */
+    virtual FileResult readBinary(std::string_view name, const BytesWanted& wanted, std::vector<std::uint8_t>& bytes) = 0;
     /* Writes `bytes` from the first byte of the file, creating it when missing; the file is never
-       shortened. Returns "" on success, else the reason of the failure in words. */
-    virtual std::string writeBinary(std::string_view name, std::span<const std::uint8_t> bytes) = 0;
+       shortened. A write that fails part of the way leaves the file as it was. */
+    virtual FileResult writeBinary(std::string_view name, std::span<const std::uint8_t> bytes) = 0;
 };
 
 /* Path of a data file: the folder, then the name; a leading backslash or slash of the name stands

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
@@ -47,24 +48,47 @@ public:
     std::map<std::string, PictureId> ids;
 };
 
-/* High-score files held in memory. Files named in `unreadable` / `unwritable` fail with a reason. The
-   two folders differ, as in a system install, so a file looked for in the wrong one shows. */
+/* High-score files held in memory. Files named in `unreadable` cannot be read, those in `readOnly`
+   read but cannot be written, those in `uncreatable` are missing in a folder that takes no new
+   file, and writes to those in `unwritable` fail (a full disk); each with the reason
+   "Permission denied". A read in `outOfMemory` throws std::bad_alloc. `reads` counts the reads
+   of each file. The two folders differ, as in a system install, so a file looked for in the
+   wrong one shows. */
 class FakeFiles final : public ProgramFiles {
 public:
     std::string dataFolder() const override { return "/prismvale"; }
     std::string scoreFolder() const override { return "/home/player/.local/share/prismvale"; }
-    std::string readBinary(std::string_view name, std::vector<std::uint8_t>& bytes) override
+    FileResult readBinary(std::string_view name, const BytesWanted& wanted, std::vector<std::uint8_t>& bytes) override
     {
-        if (unreadable.contains(std::string(name)))
-            return "Permission denied";
-        bytes = files[std::string(name)];
+        const std::string key(name);
+        ++reads[key];
+        if (outOfMemory.contains(key))
+            throw std::bad_alloc();
+        if (unreadable.contains(key))
+            return {FileFailure::CannotRead, "Permission denied"};
+        if (uncreatable.contains(key))
+            return {FileFailure::CannotCreate, "Permission denied"};
+        const auto& file = files[key];
+        std::size_t need = wanted({});
+        while (need < file.size()) {
+            const std::size_t more = wanted(std::span(file.data(), need));
+            if (more <= need)
+                break;
+            need = more;
+        }
+        bytes.assign(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(std::min(need, file.size())));
+        if (readOnly.contains(key))
+            return {FileFailure::CannotWrite, "Permission denied"};
         return {};
     }
-    std::string writeBinary(std::string_view name, std::span<const std::uint8_t> bytes) override
+    FileResult writeBinary(std::string_view name, std::span<const std::uint8_t> bytes) override
     {
-        if (unwritable.contains(std::string(name)))
-            return "Permission denied";
-        auto& file = files[std::string(name)];
+        const std::string key(name);
+        if (unwritable.contains(key) || readOnly.contains(key))
+            return {FileFailure::CannotWrite, "Permission denied"};
+        if (uncreatable.contains(key))
+            return {FileFailure::CannotCreate, "Permission denied"};
+        auto& file = files[key];
         if (file.size() < bytes.size())
             file.resize(bytes.size());
         std::copy(bytes.begin(), bytes.end(), file.begin());
@@ -73,7 +97,11 @@ public:
 
     std::map<std::string, std::vector<std::uint8_t>> files;
     std::set<std::string> unreadable;
+    std::set<std::string> readOnly;
+    std::set<std::string> uncreatable;
     std::set<std::string> unwritable;
+    std::set<std::string> outOfMemory;
+    std::map<std::string, int> reads;
 };
 
 /* MIDI player that records its commands; `failing` names commands that fail ("Close", "Open", "Play"). */

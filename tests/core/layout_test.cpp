@@ -1,4 +1,5 @@
 // Where the data files and the high-score files are: portable folder, system install, --data-dir.
+#include "scores/score_table.h"
 #include "shell/disk_files.h"
 #include "shell/layout.h"
 
@@ -106,7 +107,7 @@ TEST_F(LayoutFolders, SystemScoreFolderIsMadeOnFirstUseForThePlayerAlone)
     EXPECT_EQ(files.dataFolder(), at("usr/share/prismvale"));
 
     std::vector<std::uint8_t> bytes{1};
-    ASSERT_EQ(files.readBinary("highscore.dat", bytes), "");
+    ASSERT_TRUE(files.readBinary("highscore.dat", scores::tableBytesWanted, bytes).ok());
     EXPECT_TRUE(bytes.empty());
     const fs::path scores = root_ / "xdg" / "deeper" / "prismvale";
     EXPECT_TRUE(fs::is_regular_file(scores / "highscore.dat"));
@@ -117,7 +118,7 @@ TEST_F(LayoutFolders, SystemScoreFolderIsMadeOnFirstUseForThePlayerAlone)
     }
 
     const std::vector<std::uint8_t> table{0, 0, 7};
-    ASSERT_EQ(files.writeBinary("highscoreB.dat", table), "");
+    ASSERT_TRUE(files.writeBinary("highscoreB.dat", table).ok());
     EXPECT_EQ(fs::file_size(scores / "highscoreB.dat"), 3u);
     EXPECT_FALSE(fs::exists(root_ / "usr" / "share" / "prismvale" / "highscoreB.dat"));
 }
@@ -139,9 +140,9 @@ TEST_F(LayoutFolders, ScoreFolderThatCannotBeUsedGivesAReasonAndWritesNothing)
         SCOPED_TRACE(c.what);
         DiskFiles files(c.layout);
         std::vector<std::uint8_t> bytes;
-        const std::string readError = files.readBinary("highscore.dat", bytes);
+        const std::string readError = files.readBinary("highscore.dat", scores::tableBytesWanted, bytes).reason;
         EXPECT_NE(readError.find(c.named), std::string::npos) << readError;
-        const std::string writeError = files.writeBinary("highscore.dat", table);
+        const std::string writeError = files.writeBinary("highscore.dat", table).reason;
         EXPECT_NE(writeError.find(c.named), std::string::npos) << writeError;
     }
     EXPECT_FALSE(fs::exists("/highscore.dat"));
@@ -155,7 +156,7 @@ TEST_F(LayoutFolders, ReadOnlyHomeNamesTheFolderThatCannotBeMade)
     fs::permissions(root_ / "home", fs::perms::owner_read | fs::perms::owner_exec);
     DiskFiles files(findLayout({at("usr/bin"), "", "", at("home")}));
     std::vector<std::uint8_t> bytes;
-    const std::string error = files.readBinary("highscore.dat", bytes);
+    const std::string error = files.readBinary("highscore.dat", scores::tableBytesWanted, bytes).reason;
     fs::permissions(root_ / "home", fs::perms::owner_all);
     EXPECT_NE(error.find("\"" + at("home/.local") + "\" cannot be made: Permission denied"), std::string::npos)
         << error;

@@ -18,6 +18,7 @@ using prismvale::testing::ProgramEnded;
 using fixtures::boardOf;
 using fixtures::cell;
 using fixtures::rowsOf;
+using scores::decodeTable;
 
 /* Wave player whose playSync runs a test's hook: to look at the board while the sound plays, or
    to fail. */
@@ -203,9 +204,9 @@ TEST_F(RideMove, AStepThatFailsIsAbandonedAndTheMoveGoesOn)
     EXPECT_EQ(fakes.dialogs.asked[1].text, "Do you want to play again?");
 }
 
-TEST_F(RideMove, AFailingEndOfGameLeavesTheBoardAndTheUndo)
+TEST_F(RideMove, AnUnexpectedErrorAtTheEndOfTheGameIsToldAndTheQuestionFollows)
 {
-    // The name box cannot open: the end of the game stops there, and so does the move.
+    // The name box cannot open: the player hears why, and Yes still starts the next game.
     class FailingNameBox final : public Dialogs {
     public:
         explicit FailingNameBox(Dialogs& others) : others_(others) {}
@@ -223,15 +224,17 @@ TEST_F(RideMove, AFailingEndOfGameLeavesTheBoardAndTheUndo)
     RideGame failing(settings, Services{fakes.pictures, fakes.files, audio, dialogs, fakes.random, fakes.documents,
                                         fakes.process});
     failing.board = boardOf({"4", "4"});
+    fakes.dialogs.yesNoAnswers = {true};
 
     failing.Image1_Click(cell(0, 0));
 
-    EXPECT_EQ(failing.Ridescore, 5006);
-    EXPECT_TRUE(failing.Label3Visible);
-    EXPECT_TRUE(failing.Command2Visible);
-    EXPECT_EQ(rowsOf(failing.board), std::vector<std::string>{});
-    EXPECT_TRUE(fakes.dialogs.asked.empty()) << "no play-again question after the failure";
-    EXPECT_FALSE(fakes.files.files.contains("highscore.dat") && !fakes.files.files.at("highscore.dat").empty());
+    ASSERT_EQ(fakes.dialogs.asked.size(), 2u);
+    EXPECT_EQ(fakes.dialogs.asked[0].kind, "message");
+    EXPECT_NE(fakes.dialogs.asked[0].text.find("the box cannot open"), std::string::npos);
+    EXPECT_EQ(fakes.dialogs.asked[1].text, "Do you want to play again?");
+    EXPECT_EQ(failing.Ridescore, 0) << "Yes started a new game";
+    EXPECT_FALSE(failing.Command2Visible);
+    EXPECT_EQ(decodeTable(fakes.files.files.at("highscore.dat")), scores::ScoreTable{}) << "nothing was saved";
 }
 
 /* A move that ends the game on a board with no pair left, with no answer scripted for the

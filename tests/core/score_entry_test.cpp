@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <stdexcept>
+
 namespace prismvale::scores {
 namespace {
 
@@ -247,14 +251,19 @@ TEST_F(ScoreEntryFlow, TheTwoModesNeverTouchEachOthersFile)
 
 TEST_F(ScoreEntryFlow, FileThatFailsIsReportedAndTheQuestionStillComes)
 {
+    // The file is opened for reading and writing before any name is asked: only a write that fails
+    // afterwards (a full disk) comes after the name box.
     struct Case {
         const char* what;
-        bool unreadable;
+        std::set<std::string> testing::FakeFiles::*failing;
+        const char* told;
         std::vector<std::string> kinds;
     };
     const std::vector<Case> cases = {
-        {"cannot be read: no name box", true, {"message", "yesno"}},
-        {"cannot be written: no list", false, {"input", "message", "yesno"}},
+        {"unreadable", &testing::FakeFiles::unreadable, "cannot be read:", {"message", "yesno"}},
+        {"read-only", &testing::FakeFiles::readOnly, "cannot be written:", {"message", "yesno"}},
+        {"cannot be created", &testing::FakeFiles::uncreatable, "cannot be created:", {"message", "yesno"}},
+        {"write fails", &testing::FakeFiles::unwritable, "cannot be saved", {"input", "message", "yesno"}},
     };
     for (const Case& c : cases) {
         for (const bool blocks : {false, true}) {
@@ -265,7 +274,7 @@ TEST_F(ScoreEntryFlow, FileThatFailsIsReportedAndTheQuestionStillComes)
             const std::string file(blocks ? BlocksScoreFile : RideScoreFile);
             store(file, tableOf({100, 50}));
             const auto before = fakes.files.files.at(file);
-            (c.unreadable ? fakes.files.unreadable : fakes.files.unwritable).insert(file);
+            (fakes.files.*c.failing).insert(file);
 
             if (blocks)
                 endBlocks(75, "name", true);
@@ -276,12 +285,54 @@ TEST_F(ScoreEntryFlow, FileThatFailsIsReportedAndTheQuestionStillComes)
             const auto& message = fakes.dialogs.asked[c.kinds.size() - 2];
             EXPECT_NE(message.text.find("\"/home/player/.local/share/prismvale/" + file + "\""), std::string::npos)
                 << message.text;
+            EXPECT_NE(message.text.find(c.told), std::string::npos) << message.text;
             EXPECT_NE(message.text.find("Permission denied"), std::string::npos) << message.text;
             EXPECT_TRUE(lists.shown.empty());
             EXPECT_EQ(fakes.files.files.at(file), before);
             EXPECT_EQ(blocks ? inits : starts, 1);
         }
     }
+}
+
+TEST_F(ScoreEntryFlow, TheWholeGameEndReadsTheFileOnceAndListsWhatItWrote)
+{
+    store(RideScoreFile, tableOf({100, 50}));
+    store(BlocksScoreFile, tableOf({100, 50}));
+    endRide(75, "r", true);
+    endBlocks(75, "b", true);
+    EXPECT_EQ(fakes.files.reads, (std::map<std::string, int>{{"highscore.dat", 1}, {"highscoreB.dat", 1}}));
+    ASSERT_EQ(lists.shown.size(), 2u);
+    for (const auto& shown : lists.shown) {
+        SCOPED_TRACE(shown.window);
+        EXPECT_EQ(shown.lines[1].colour, (Rgb{0, 0, 255}));
+        EXPECT_TRUE(shown.lines[1].text.ends_with(".........75")) << shown.lines[1].text;
+    }
+}
+
+TEST_F(ScoreEntryFlow, OutOfMemoryIsToldAndTheQuestionStillComes)
+{
+    for (const bool blocks : {false, true}) {
+        SCOPED_TRACE(blocks ? "Blocks" : "Vuz Ezer");
+        fakes = FakeServices();
+        starts = inits = 0;
+        fakes.files.outOfMemory = {std::string(blocks ? BlocksScoreFile : RideScoreFile)};
+        if (blocks)
+            endBlocks(75, std::nullopt, true);
+        else
+            endRide(75, std::nullopt, true);
+        EXPECT_EQ(kindsAsked(), (std::vector<std::string>{"message", "yesno"}));
+        EXPECT_NE(fakes.dialogs.asked[0].text.find("not enough memory"), std::string::npos);
+        EXPECT_EQ(blocks ? inits : starts, 1);
+    }
+}
+
+TEST_F(ScoreEntryFlow, AFailureOfTheNewGameAfterTheQuestionIsNotAskedTwice)
+{
+    // Yes starts a new game; what goes wrong there belongs to the new game, not to the entry.
+    fakes.dialogs.yesNoAnswers = {true};
+    EXPECT_THROW(AddToScoreFile(0, services, lists, [] { throw std::runtime_error("new game failed"); }),
+                 std::runtime_error);
+    EXPECT_EQ(kindsAsked(), std::vector<std::string>{"yesno"});
 }
 
 TEST_F(ScoreEntryFlow, ListFromTheMenuShowsRankOneInBlueAndAsksNothing)
@@ -311,9 +362,23 @@ TEST_F(ScoreEntryFlow, ListFromTheMenuWithAFreshOrFailingFile)
         EXPECT_TRUE(line.text.ends_with(". 0")) << line.text;
     EXPECT_TRUE(fakes.files.files.contains("highscore.dat")) << "a missing file is created empty";
 
+    // A read-only file still lists, a missing one that cannot be created lists as empty; only a
+    // file that cannot be read is told.
+    store(RideScoreFile, tableOf({300}));
+    fakes.files.readOnly.insert("highscore.dat");
+    showScoreListFromMenu(services, lists);
+    ASSERT_EQ(lists.shown.size(), 2u);
+    EXPECT_EQ(lists.shown[1].lines[0].text, " 1. P1........300");
+    fakes.files.readOnly.clear();
+    fakes.files.uncreatable.insert("highscore.dat");
+    showScoreListFromMenu(services, lists);
+    ASSERT_EQ(lists.shown.size(), 3u);
+    EXPECT_EQ(lists.shown[2].lines[0].text, " 1. 0");
+    EXPECT_TRUE(fakes.dialogs.asked.empty());
+
     fakes.files.unreadable.insert("highscore.dat");
     showScoreListFromMenu(services, lists);
-    EXPECT_EQ(lists.shown.size(), 1u);
+    EXPECT_EQ(lists.shown.size(), 3u);
     EXPECT_EQ(kindsAsked(), (std::vector<std::string>{"message"}));
     EXPECT_FALSE(scoreListFromMenu);
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace prismvale::scores {
@@ -94,12 +95,19 @@ ScoreTable twoEntries()
     return table;
 }
 
+const FileResult Ok{};
+
+FileResult failed(FileFailure failure, const std::string& reason)
+{
+    return {failure, reason};
+}
+
 TEST(DiskScoreFiles, MissingFileIsCreatedEmptyByARead)
 {
     TempFolder folder;
     DiskFiles files(folder.path().string());
     std::vector<std::uint8_t> bytes{1, 2, 3};
-    EXPECT_EQ(files.readBinary("highscore.dat", bytes), "");
+    EXPECT_EQ(files.readBinary("highscore.dat", tableBytesWanted, bytes), Ok);
     EXPECT_TRUE(bytes.empty());
     EXPECT_TRUE(fs::is_regular_file(folder.path() / "highscore.dat"));
     EXPECT_EQ(fs::file_size(folder.path() / "highscore.dat"), 0u);
@@ -118,25 +126,63 @@ TEST(DiskScoreFiles, WriteStartsAtTheFirstByteAndNeverShortens)
     ScoreTable table;
     table.entries[0] = {"AB........", 25};
     const auto bytes = encodeTable(table);
-    ASSERT_EQ(files.writeBinary("highscore.dat", bytes), "");
+    ASSERT_EQ(files.writeBinary("highscore.dat", bytes), Ok);
 
     auto expected = old;
     std::copy(bytes.begin(), bytes.end(), expected.begin());
     EXPECT_EQ(contentOf(path), expected);
     std::vector<std::uint8_t> read;
-    ASSERT_EQ(files.readBinary("highscore.dat", read), "");
+    ASSERT_EQ(files.readBinary("highscore.dat", tableBytesWanted, read), Ok);
     EXPECT_EQ(decodeTable(read), table);
 }
 
-TEST(DiskScoreFiles, FolderWhereTheFileShouldBeFailsWithAReason)
+TEST(DiskScoreFiles, WhatIsNoOrdinaryFileIsRefusedAtOnceAndLeftAlone)
+{
+    // A FIFO would wait for a writer for good and /dev/zero never ends: neither is read or written.
+    TempFolder folder;
+    DiskFiles files(folder.path().string());
+    const fs::path path = folder.path() / "highscore.dat";
+    const std::vector<std::string> kinds = {"folder", "fifo", "link to /dev/zero", "link to /dev/null"};
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(path);
+        if (kind == "folder")
+            fs::create_directory(path);
+        else if (kind == "fifo")
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else
+            fs::create_symlink(kind.substr(8), path);
+        const std::string reason = kind == "folder" ? "Is a directory" : "it is not an ordinary file";
+
+        std::vector<std::uint8_t> bytes{7};
+        EXPECT_EQ(files.readBinary("highscore.dat", tableBytesWanted, bytes), failed(FileFailure::CannotRead, reason));
+        EXPECT_EQ(bytes, std::vector<std::uint8_t>{7});
+        EXPECT_EQ(files.writeBinary("highscore.dat", encodeTable(twoEntries())),
+                  failed(FileFailure::CannotWrite, reason));
+        EXPECT_EQ(fs::symlink_status(path).type(), kind == "folder" ? fs::file_type::directory
+                                                    : kind == "fifo"  ? fs::file_type::fifo
+                                                                      : fs::file_type::symlink);
+    }
+}
+
+TEST(DiskScoreFiles, HugeFileIsReadOnlyAsFarAsItsTable)
 {
     TempFolder folder;
     DiskFiles files(folder.path().string());
-    fs::create_directory(folder.path() / "highscore.dat");
-    std::vector<std::uint8_t> bytes;
-    EXPECT_EQ(files.readBinary("highscore.dat", bytes), "Is a directory");
-    EXPECT_EQ(files.writeBinary("highscore.dat", encodeTable(twoEntries())), "Is a directory");
-    EXPECT_TRUE(fs::is_directory(folder.path() / "highscore.dat"));
+    const fs::path path = folder.path() / "highscore.dat";
+    ScoreTable longNames = twoEntries();
+    longNames.entries[1].name = std::string(60000, 'L');
+    longNames.entries[2] = {std::string(9000, 'M'), 10};
+    for (const ScoreTable& table : {twoEntries(), longNames}) {
+        const auto bytes = encodeTable(table);
+        writeFile(path, bytes);
+        fs::resize_file(path, std::uintmax_t{200} << 20);
+
+        std::vector<std::uint8_t> read;
+        ASSERT_EQ(files.readBinary("highscore.dat", tableBytesWanted, read), Ok);
+        EXPECT_EQ(read, bytes);
+        EXPECT_EQ(fs::file_size(path), std::uintmax_t{200} << 20);
+    }
 }
 
 TEST(DiskScoreFiles, WriteThatCannotCompleteLeavesTheOldContent)
@@ -150,12 +196,12 @@ TEST(DiskScoreFiles, WriteThatCannotCompleteLeavesTheOldContent)
     for (auto& entry : full.entries)
         entry = {"FULL......", 7};
 
-    std::string error;
+    FileResult result;
     {
         FileSizeLimit limit(old.size() + 30);
-        error = files.writeBinary("highscore.dat", encodeTable(full));
+        result = files.writeBinary("highscore.dat", encodeTable(full));
     }
-    EXPECT_EQ(error, "File too large");
+    EXPECT_EQ(result, failed(FileFailure::CannotWrite, "File too large"));
     EXPECT_EQ(contentOf(path), old);
 }
 
@@ -171,10 +217,29 @@ TEST(DiskScoreFiles, ReadOnlyFileStillReadsButDoesNotWrite)
     fs::permissions(path, fs::perms::owner_read);
 
     std::vector<std::uint8_t> bytes;
-    EXPECT_EQ(files.readBinary("highscore.dat", bytes), "");
+    EXPECT_EQ(files.readBinary("highscore.dat", tableBytesWanted, bytes),
+              failed(FileFailure::CannotWrite, "Permission denied"));
     EXPECT_EQ(bytes, old);
-    EXPECT_EQ(files.writeBinary("highscore.dat", encodeTable(ScoreTable{})), "Permission denied");
+    EXPECT_EQ(files.writeBinary("highscore.dat", encodeTable(ScoreTable{})),
+              failed(FileFailure::CannotWrite, "Permission denied"));
     EXPECT_EQ(contentOf(path), old);
+}
+
+TEST(DiskScoreFiles, ReadOnlyFolderCannotCreateTheFile)
+{
+    TempFolder folder;
+    if (permissionsAreIgnored(folder.path()))
+        GTEST_SKIP() << "running as the superuser: a read-only folder still takes new files";
+    DiskFiles files(folder.path().string());
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    std::vector<std::uint8_t> bytes{7};
+    EXPECT_EQ(files.readBinary("highscore.dat", tableBytesWanted, bytes),
+              failed(FileFailure::CannotCreate, "Permission denied"));
+    EXPECT_EQ(bytes, std::vector<std::uint8_t>{7});
+    EXPECT_EQ(files.writeBinary("highscore.dat", encodeTable(twoEntries())),
+              failed(FileFailure::CannotCreate, "Permission denied"));
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(folder.path() / "highscore.dat"));
 }
 
 class ScoreFlowOnDisk : public ::testing::Test {
@@ -230,7 +295,7 @@ TEST_F(ScoreFlowOnDisk, FolderWhereTheFileShouldBe)
     fs::create_directory(folder.path() / "highscore.dat");
     endRide();
     EXPECT_EQ(kindsAsked(), (std::vector<std::string>{"message", "yesno"}));
-    expectMessageNaming("Is a directory");
+    expectMessageNaming("cannot be read:\nIs a directory");
     EXPECT_TRUE(lists.shown.empty());
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(fs::is_directory(folder.path() / "highscore.dat"));
@@ -260,9 +325,74 @@ TEST_F(ScoreFlowOnDisk, ReadOnlyFolder)
     endRide();
     fs::permissions(folder.path(), fs::perms::owner_all);
     EXPECT_EQ(kindsAsked(), (std::vector<std::string>{"message", "yesno"}));
-    expectMessageNaming("Permission denied");
+    expectMessageNaming("cannot be created:\nPermission denied");
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(fs::exists(folder.path() / "highscore.dat"));
+}
+
+TEST_F(ScoreFlowOnDisk, ReadOnlyFileIsToldBeforeAnyNameIsAskedAndStillListsFromTheMenu)
+{
+    if (permissionsAreIgnored(folder.path()))
+        GTEST_SKIP() << "running as the superuser: file permissions do not stop writes";
+    const fs::path path = folder.path() / "highscore.dat";
+    const auto old = encodeTable(twoEntries());
+    writeFile(path, old);
+    fs::permissions(path, fs::perms::owner_read);
+
+    endRide();
+    EXPECT_EQ(kindsAsked(), (std::vector<std::string>{"message", "yesno"}));
+    expectMessageNaming("cannot be written:\nPermission denied");
+    EXPECT_TRUE(lists.shown.empty());
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(contentOf(path), old);
+
+    showScoreListFromMenu(services, lists);
+    ASSERT_EQ(lists.shown.size(), 1u);
+    EXPECT_EQ(lists.shown[0].lines[0].text, " 1. FIRST.....100");
+    EXPECT_EQ(kindsAsked().size(), 2u) << "the list from the menu asks and tells nothing";
+}
+
+TEST_F(ScoreFlowOnDisk, FifoOrEndlessDeviceEndsTheGameWithTheMessageAndTheQuestion)
+{
+    const fs::path path = folder.path() / "highscore.dat";
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "link to /dev/zero");
+        fs::remove(path);
+        fakes.dialogs.asked.clear();
+        if (fifo)
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else
+            fs::create_symlink("/dev/zero", path);
+
+        endRide();
+        EXPECT_EQ(kindsAsked(), (std::vector<std::string>{"message", "yesno"}));
+        expectMessageNaming("cannot be read:\nit is not an ordinary file");
+        fakes.dialogs.inputAnswers.clear();
+    }
+    EXPECT_EQ(starts, 2);
+    EXPECT_TRUE(lists.shown.empty());
+}
+
+TEST_F(ScoreFlowOnDisk, HugeFileTakesTheResultWithoutGrowingTheProcess)
+{
+    const fs::path path = folder.path() / "highscore.dat";
+    const std::uintmax_t size = std::uintmax_t{200} << 20;
+    writeFile(path, encodeTable(twoEntries()));
+    fs::resize_file(path, size);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+
+    endRide();
+
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_EQ(kindsAsked(), (std::vector<std::string>{"input", "yesno"}));
+    EXPECT_EQ(fs::file_size(path), size);
+    std::vector<std::uint8_t> bytes(210);
+    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(bytes.data()), 210);
+    EXPECT_EQ(decodeTable(bytes).entries[1], (ScoreEntry{"ME........", 75}));
+    // Peak memory may grow by a few copies of the longest table (under 1 MiB), never by the file.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "kilobytes";
 }
 
 }  // namespace

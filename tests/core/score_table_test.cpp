@@ -125,8 +125,34 @@ TEST(DamagedScoreFile, LengthFieldRunningPastTheEndEndsTheNames)
     }
 }
 
+/* The first bytes of `bytes` that a reader asking tableBytesWanted in steps ends up with. */
+std::span<const std::uint8_t> wantedPart(const std::vector<std::uint8_t>& bytes)
+{
+    std::size_t need = tableBytesWanted({});
+    while (need < bytes.size()) {
+        const std::size_t more = tableBytesWanted(std::span(bytes).first(need));
+        if (more <= need)
+            break;
+        need = more;
+    }
+    return std::span(bytes).first(std::min(need, bytes.size()));
+}
+
+TEST(ScoreFileBytes, BytesWantedFollowTheLengthFieldsUpToTheLongestTable)
+{
+    EXPECT_EQ(tableBytesWanted({}), 2u);
+    const auto full = encodeTable(tableOf({15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(tableBytesWanted(full), 210u);
+    EXPECT_EQ(tableBytesWanted(std::span(full).first(25)), 26u) << "the third length field is next";
+    EXPECT_EQ(tableBytesWanted(hex("ffff")), 2u + 65535 + 2);
+    const std::vector<std::uint8_t> allOnes(MaxFileBytes + 100, 0xFF);
+    EXPECT_EQ(tableBytesWanted(allOnes), MaxFileBytes);
+    EXPECT_EQ(wantedPart(allOnes).size(), MaxFileBytes);
+}
+
 // Random bytes, cut and corrupted files, huge length fields: the reader keeps within the bytes it
-// was given, and what it returns is a table that writes back and reads again the same.
+// was given, what it returns is a table that writes back and reads again the same, and the bytes
+// a file reader is asked for hold that whole table.
 TEST(DamagedScoreFile, FuzzedBytesReadSafely)
 {
     std::mt19937 random(20240516);
@@ -164,6 +190,7 @@ TEST(DamagedScoreFile, FuzzedBytesReadSafely)
         for (const ScoreEntry& entry : read.entries)
             nameBytes += entry.name.size();
         ASSERT_LE(nameBytes, bytes.size());
+        ASSERT_EQ(decodeTable(wantedPart(bytes)), read);
         const auto rewritten = encodeTable(read);
         ASSERT_EQ(decodeTable(rewritten), read);
     }
