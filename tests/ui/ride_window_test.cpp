@@ -10,8 +10,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace prismvale;
 using ride::fixtures::boardOf;
@@ -57,9 +60,10 @@ public:
     explicit ModalAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer))
     {
         connect(&timer_, &QTimer::timeout, this, [this] {
+            // A window under a box that just closed is active again for a moment: it was answered.
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != last_) {
-                last_ = modal;
+            if (modal && std::find(seen_.begin(), seen_.end(), modal) == seen_.end()) {
+                seen_.emplace_back(modal);
                 answer_(modal);
             }
         });
@@ -69,7 +73,7 @@ public:
 private:
     std::function<void(QWidget*)> answer_;
     QTimer timer_;
-    QPointer<QWidget> last_;
+    std::vector<QPointer<QWidget>> seen_;
 };
 
 QColor centreOf(const QPixmap& picture)
@@ -254,6 +258,65 @@ private slots:
         QCOMPARE(game.Ridescore, 0);
         QVERIFY(!window->findChild<QPushButton*>("Command2")->isVisible());
         QVERIFY(sounds.empty());
+    }
+
+    void aDoubleClickIsOneClickAndAPressReleasedOnAnotherCellIsNone()
+    {
+        // The pair of 3s goes; the 1s fall into its place and must stay there.
+        put({"22", "11", "33"});
+        ride::RideGame& game = window->game();
+        QWindow* handle = window->windowHandle();
+        const auto at = [&](int i) { return window->board()->mapTo(window.get(), ride::qt::BoardView::viewRect(i).center()); };
+
+        QTest::mousePress(window->board(), Qt::LeftButton, {}, ride::qt::BoardView::viewRect(cell(0, 0)).center());
+        QTest::mouseRelease(window->board(), Qt::LeftButton, {}, ride::qt::BoardView::viewRect(cell(0, 1)).center());
+        QCOMPARE(rowsOf(game.board), rowsOf(boardOf({"22", "11", "33"})));
+        QVERIFY(sounds.empty());
+
+        // Press, release, double-click press, release: as the window system delivers a double-click.
+        QTest::mouseDClick(handle, Qt::LeftButton, {}, at(cell(0, 0)));
+        QCOMPARE(rowsOf(game.board), rowsOf(boardOf({"22", "11"})));
+        QCOMPARE(sounds.size(), std::size_t{1});
+
+        auto* undo = window->findChild<QPushButton*>("Command2");
+        QTest::mouseDClick(handle, Qt::LeftButton, {}, undo->mapTo(window.get(), undo->rect().center()));
+        QCOMPARE(rowsOf(game.board), rowsOf(boardOf({"22", "11", "33"})));
+        QVERIFY(!undo->isVisible());
+
+        // A click after the double-click is a click again.
+        QTest::mouseClick(handle, Qt::LeftButton, {}, at(cell(1, 1)));
+        QCOMPARE(rowsOf(game.board), rowsOf(boardOf({"22", "33"})));
+    }
+
+    void aPictureFileThatCannotBeReadWholeIsNoPicture()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile tile(QStringLiteral(PRISMVALE_DATA_DIR "/Red.bmp"));
+        QVERIFY(tile.open(QIODevice::ReadOnly));
+        const QByteArray whole = tile.readAll();
+        const auto put = [&](const char* name, const QByteArray& bytes) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        put("whole.bmp", whole);
+        put("cut.bmp", whole.left(whole.size() - 60)); // the last rows are missing
+        put("empty.bmp", {});
+        put("garbage.bmp", QByteArray(900, 'x'));
+        {
+            QFile huge(folder.filePath("huge.bmp"));
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            huge.write(whole);
+            QVERIFY(huge.resize(qint64{200} << 20));
+        }
+        QVERIFY(::mkfifo(QFile::encodeName(folder.filePath("fifo.bmp")).constData(), 0600) == 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.filePath("zero.bmp")));
+
+        qt::QtPictures pictures(folder.path().toStdString());
+        QVERIFY(pictures.load("whole.bmp") != NoPicture);
+        for (const char* name : {"cut.bmp", "empty.bmp", "garbage.bmp", "huge.bmp", "fifo.bmp", "zero.bmp", "missing.bmp"})
+            QVERIFY2(pictures.load(name) == NoPicture, name);
     }
 
     void theLastMoveLeadsThroughTheNameBoxAndTheListToANewGame()

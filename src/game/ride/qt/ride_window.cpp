@@ -47,6 +47,15 @@ QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, const QStri
     return label;
 }
 
+/* A push button for which a double-click is one click, not two. */
+class SingleClickButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+};
+
 }  // namespace
 
 BoardView::BoardView(const RideGame& game, const prismvale::qt::QtPictures& pictures, QWidget* parent)
@@ -152,9 +161,17 @@ void BoardView::paintEvent(QPaintEvent*)
 
 void BoardView::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton)
+        pressed_ = cellAt(event->position().toPoint());
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event)
+{
     if (event->button() != Qt::LeftButton)
         return;
-    if (const int i = cellAt(event->position().toPoint()); i >= 0)
+    const int pressed = pressed_;
+    pressed_ = -1;
+    if (const int i = cellAt(event->position().toPoint()); i >= 0 && i == pressed)
         emit cellClicked(i);
 }
 
@@ -173,6 +190,12 @@ void BoardView::enterEvent(QEnterEvent* event)
 void BoardView::leaveEvent(QEvent*)
 {
     emit pointerOver(std::nullopt);
+}
+
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = -1;
 }
 
 RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platform, QWidget* parent)
@@ -230,7 +253,7 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     command1->setFocusPolicy(Qt::TabFocus);
     connect(command1, &QPushButton::clicked, this, [this] { runInput([this] { game_.Command1_Click(); }); });
 
-    command2_ = new QPushButton(client_);
+    command2_ = new SingleClickButton(client_);
     command2_->setObjectName(QStringLiteral("Command2"));
     command2_->setGeometry(0, 0, px(495), px(495));
     command2_->setIcon(QIcon(QStringLiteral(":/window/undo.png")));

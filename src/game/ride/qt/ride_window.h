@@ -44,6 +44,7 @@ public:
     const Overlay& overlay() const { return overlay_; }
 
 signals:
+    /* A click: the left button pressed and released on the same shown view. */
     void cellClicked(int i);
     /* The pointer is at `point` over the board; `moved` when the mouse really moved since the
        last such report (not an event Qt made up for a pointer that stayed put). */
@@ -58,6 +59,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    /* The second press of a double-click is no new click: the first one made the move already,
+       and a second would take whatever fell into its place. */
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     /* Board pixels the overlay paints on. */
@@ -69,6 +74,7 @@ private:
     std::optional<QPointF> lastGlobal_; /* screen position of the last mouse move */
     QRegion plate_;   /* the highlight under the group's cells */
     QRegion outline_; /* its dark edge */
+    int pressed_ = -1; /* cell under the left button's press, until its release */
 };
 
 class RideWindow final : public QMainWindow {
