@@ -1,6 +1,7 @@
 // The real platform services of the program, built once by main and shared by every window.
 #include "shell/qt/qt_platform.h"
 
+#include "shell/picture_check.h"
 #include "shell/regular_file.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ PictureId QtPictures::load(std::string_view name)
 {
     const QString path = QString::fromStdString(dataPath(folder_, name));
     const QFileInfo info(path);
-    if (!info.isFile())
+    if (!info.isFile() || info.size() > static_cast<qint64>(MaxPictureBytes))
         return NoPicture;
     const std::string key(name);
     auto found = ids_.find(key);
@@ -56,8 +57,14 @@ PictureId QtPictures::load(std::string_view name)
         if (entry.modified == info.lastModified() && entry.size == info.size())
             return found->second;
     }
-    const QImage image(path);
-    if (image.isNull())
+    // Read as bytes first: a FIFO or a device put in the file's place is never waited on, and a
+    // bitmap cut short is refused rather than shown half black.
+    std::vector<std::uint8_t> bytes;
+    if (!readRegularFile(path.toStdString(), MaxPictureBytes + 1, bytes).empty() || bytes.size() > MaxPictureBytes
+        || !pictureProblem(bytes).empty())
+        return NoPicture;
+    QImage image;
+    if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size())) || image.isNull())
         return NoPicture;
     Entry entry{info.lastModified(), info.size(), QPixmap::fromImage(image), {}};
     if (qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0)
@@ -146,11 +153,13 @@ void QtDocuments::open(const std::string& path)
 
 void QtProcess::endProgram()
 {
-    exitNow(EXIT_SUCCESS);
+    // Ended while the fatal-error box is up (SIGTERM, say): the program still failed.
+    exitNow(failing_ ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 void QtProcess::fatalError(const std::string& message)
 {
+    failing_ = true;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Prismvale"), QString::fromStdString(message),
                     QMessageBox::Ok);
     box.exec();

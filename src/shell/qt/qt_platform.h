@@ -70,6 +70,7 @@ public:
 private:
     [[noreturn]] void exitNow(int status);
     std::vector<std::function<void()>> cleanups_;
+    bool failing_ = false; /* a fatal error is being reported */
 };
 
 /* Every real service, for the program folder `folder` or the folders of `layout`. */
