@@ -2,6 +2,7 @@
 #include "shell/qt/game_menus.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -41,6 +42,22 @@ void addEntry(QWidget& parent, const MenuEntry& entry)
     parent.addAction(action);
 }
 
+/* The shortcuts every desktop game has, on the entries of the window's own commands: a new game of
+   its mode (the entry `newGame`), its help page and "Exit". Menus show them beside the captions;
+   the access keys stay as they are. */
+void addStandardShortcuts(QMenuBar& bar, const char* newGame)
+{
+    const std::pair<const char*, QKeySequence> shortcuts[] = {
+        {newGame, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"mnuhow", QKeySequence(Qt::Key_F1)},
+        {"mnuexit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    for (const auto& [name, keys] : shortcuts) {
+        if (auto* action = bar.findChild<QAction*>(QString::fromLatin1(name)); action && !action->menu())
+            action->setShortcut(keys);
+    }
+}
+
 }  // namespace
 
 void buildMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries)
@@ -58,6 +75,7 @@ void buildRideMenu(QMenuBar& bar, const RideMenuCommands& c)
                           {"mnuhelp", "&Help", {}, {{"mnuhow", "Ho&w", c.help}, {"mnus", "-", {}}, {"mnuabout", "&About", c.about}}},
                           {"mnuexit", "E&xit", c.exit},
                       });
+    addStandardShortcuts(bar, "mnuride");
 }
 
 void buildBlocksMenu(QMenuBar& bar, const BlocksMenuCommands& c)
@@ -68,6 +86,7 @@ void buildBlocksMenu(QMenuBar& bar, const BlocksMenuCommands& c)
                           {"mnuhelp", "&Help", {}, {{"mnuhow", "How?", c.help}, {"f", "-", {}}, {"mnuabout", "&About", c.about}}},
                           {"mnuexit", "&Exit", c.exit},
                       });
+    addStandardShortcuts(bar, "mnublocks");
 }
 
 }  // namespace prismvale::qt

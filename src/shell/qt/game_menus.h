@@ -29,9 +29,10 @@ struct BlocksMenuCommands {
 };
 
 /* Vuz Ezer's menu bar: "New &Game" (Vuz Ezer, Blocks), "&Options", "H&ighscore", "&Help" (Ho&w,
-   -, &About), "E&xit". */
+   -, &About), "E&xit". Ctrl+N starts a new game of Vuz Ezer, F1 opens the help page, Ctrl+Q exits. */
 void buildRideMenu(QMenuBar& bar, const RideMenuCommands& commands);
-/* Blocks' menu bar: "&New Game" (Blocks, Vuz Ezer), "Options", "&Help" (How?, -, &About), "&Exit". */
+/* Blocks' menu bar: "&New Game" (Blocks, Vuz Ezer), "Options", "&Help" (How?, -, &About), "&Exit".
+   Ctrl+N starts a new game of Blocks, F1 opens the help page, Ctrl+Q exits. */
 void buildBlocksMenu(QMenuBar& bar, const BlocksMenuCommands& commands);
 
 }  // namespace prismvale::qt

@@ -11,6 +11,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -258,10 +259,17 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     command2_->setGeometry(0, 0, px(495), px(495));
     command2_->setIcon(QIcon(QStringLiteral(":/window/undo.png")));
     command2_->setIconSize(QSize(24, 24));
-    command2_->setToolTip(QStringLiteral("Take back the last move"));
+    command2_->setToolTip(QStringLiteral("Take back the last move (Ctrl+Z)"));
     command2_->setFocusPolicy(Qt::TabFocus);
     command2_->hide();
     connect(command2_, &QPushButton::clicked, this, [this] { runInput([this] { game_.Command2_Click(); }); });
+    // Ctrl+Z presses the undo button, only while it is shown.
+    auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    undo->setObjectName(QStringLiteral("undoShortcut"));
+    connect(undo, &QShortcut::activated, this, [this] {
+        if (command2_->isVisible())
+            command2_->click();
+    });
     connect(board_, &BoardView::cellClicked, this, [this](int i) { runInput([this, i] { game_.Image1_Click(i); }); });
     connect(board_, &BoardView::pointerMoved, this, [this](QPoint point, bool moved) {
         // A real move of the mouse hands the preview back to the pointer.
