@@ -2,9 +2,11 @@
 // pictures made for that size, with cell edges as sharp as at ratio 1.
 #include "game/ride/qt/ride_window.h"
 #include "ride_fixtures.h"
+#include "shell/qt/launcher.h"
 #include "ui_support.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -128,6 +130,15 @@ private slots:
             QCOMPARE(picture.size(), plain.size() * 2);
             QCOMPARE(picture.deviceIndependentSize(), QSizeF(plain.size()));
         }
+    }
+
+    void theLaunchersPicturesAreTheirCompanions()
+    {
+        qt::Launcher launcher;
+        const auto* picture = launcher.findChild<QLabel*>(QStringLiteral("Animatedgif(0)"));
+        QVERIFY(picture);
+        QCOMPARE(picture->pixmap().devicePixelRatio(), 2.0);
+        QCOMPARE(picture->pixmap().size(), QSize(300, 254));
     }
 
     void aCompanionThatDoesNotFitIsPassedOver()

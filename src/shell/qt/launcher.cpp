@@ -75,7 +75,7 @@ Launcher::Launcher(QWidget* parent)
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Animatedgif(0)"));
     picture->setGeometry(pixels(1440, 360, 2250, 1905));
-    picture->setPixmap(QPixmap(QStringLiteral(":/window/launcher.png")));
+    picture->setPixmap(prismvale::qt::windowPicture(QStringLiteral(":/window/launcher.png")));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     struct Game {
