@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -71,7 +72,7 @@ void PlaysoundToFirstSample(benchmark::State& state)
     ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     std::vector<double> latencies;
     {
-        media::SdlAudio audio(folder.string());
+        media::SdlAudio audio(folder.string(), [](std::function<void()>) {});
         if (!audio.hasDevice()) {
             state.SkipWithError("SDL's disk driver did not open");
             return;

@@ -119,6 +119,11 @@ public:
     virtual bool open(const std::string& deviceType, const std::string& fileName, MidiOptions options) = 0;
     /* "Play": starts the opened tune from its beginning and returns at once; no notice comes at its end. */
     virtual bool play() = 0;
+    /* `handler` runs on the user-interface thread as soon as a tune that "Play" accepted turns out
+       not to start after all (it cannot be loaded, or the synthesiser cannot sound it), unless
+       another command was sent to this player since. A player that knows every failure by the time
+       "Play" returns never calls it. */
+    virtual void onStartFailed(std::function<void()> handler) { (void)handler; }
 };
 
 /* Sound output of the program: wave effects, and one MIDI player per game window. */

@@ -13,10 +13,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -101,8 +104,26 @@ protected:
     SdlAudio& start(std::string soundFont = std::string(TimGM6mbSoundFont))
     {
         audio.reset();
-        audio = std::make_unique<SdlAudio>(folder.string(), std::move(soundFont));
+        audio = std::make_unique<SdlAudio>(
+            folder.string(),
+            [this](std::function<void()> job) {
+                std::lock_guard lock(uiMutex);
+                uiJobs.push_back(std::move(job));
+            },
+            std::move(soundFont));
         return *audio;
+    }
+    /* Runs what the sound output handed to the user-interface thread so far; returns how many. */
+    std::size_t runUiJobs()
+    {
+        std::vector<std::function<void()>> jobs;
+        {
+            std::lock_guard lock(uiMutex);
+            jobs.swap(uiJobs);
+        }
+        for (auto& job : jobs)
+            job();
+        return jobs.size();
     }
     std::string file(const std::string& name) const { return (folder / name).string(); }
 
@@ -142,8 +163,16 @@ protected:
 
     fs::path folder;
     fs::path output;
+    std::mutex uiMutex;
+    std::vector<std::function<void()>> uiJobs;
     std::unique_ptr<SdlAudio> audio;
 };
+
+/* Threads of this process. */
+std::size_t threadCount()
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+}
 
 TEST_F(SdlAudioTest, AWaveReturnsAfterItsLengthAndItsSamplesAreHeardUnchanged)
 {
@@ -171,9 +200,15 @@ TEST_F(SdlAudioTest, AWaveThatCannotPlayGivesTheDefaultAlertOfTheProgramFolder)
     writeFile(file("Default.wav"), makeWave(alert, 2, Rate));
     writeFile(file("Broken.wav"), {'R', 'I', 'F', 'F', 1, 2, 3, 4, 'W', 'A', 'V', 'E', 'x', 'x'});
     writeFile(file("Empty.wav"), {});
+    // Files that never end or never answer must not hold the game up either.
+    ASSERT_EQ(::mkfifo(file("Fifo.wav").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", file("Zero.wav"));
+    writeFile(file("Huge.wav"), makeWave(tone(0.1, 440, 8000, 2), 2, Rate));
+    fs::resize_file(file("Huge.wav"), WaveFileLimit + 1);
     SdlAudio& sound = start();
 
-    const std::vector<std::string> waves = {"Missing.wav", "Broken.wav", "Empty.wav", "."};
+    const std::vector<std::string> waves = {"Missing.wav", "Broken.wav", "Empty.wav", ".",
+                                            "Fifo.wav",    "Zero.wav",   "Huge.wav"};
     for (const std::string& name : waves)
         sound.playSync(file(name));
 
@@ -273,6 +308,13 @@ TEST_F(SdlAudioTest, MusicFilesThatCannotSoundAreFailures)
                                    'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0});
     writeFile(file("NotASoundFont.sf2"), makeWave(tone(0.01, 440, 100, 1), 1, Rate));
     const std::string tune = DataFolder + "/Mid3.mid";
+    // A tune followed by zeros is still a tune, but one too large to be read is none.
+    fs::copy_file(tune, file("Huge.mid"));
+    fs::resize_file(file("Huge.mid"), MidiFileLimit + 1);
+    for (const char* name : {"Fifo.mid", "Fifo.sf2"})
+        ASSERT_EQ(::mkfifo(file(name).c_str(), 0600), 0);
+    for (const char* name : {"Zero.mid", "Zero.sf2"})
+        fs::create_symlink("/dev/zero", file(name));
 
     struct Case {
         std::string name;
@@ -287,6 +329,11 @@ TEST_F(SdlAudioTest, MusicFilesThatCannotSoundAreFailures)
         {"missing SoundFont", file("Missing.sf2"), "Sequencer", tune},
         {"a SoundFont that is none", file("NotASoundFont.sf2"), "Sequencer", tune},
         {"another device", std::string(TimGM6mbSoundFont), "WaveAudio", tune},
+        {"a FIFO", std::string(TimGM6mbSoundFont), "Sequencer", file("Fifo.mid")},
+        {"a link to /dev/zero", std::string(TimGM6mbSoundFont), "Sequencer", file("Zero.mid")},
+        {"a file too large", std::string(TimGM6mbSoundFont), "Sequencer", file("Huge.mid")},
+        {"a FIFO as SoundFont", file("Fifo.sf2"), "Sequencer", tune},
+        {"a link to /dev/zero as SoundFont", file("Zero.sf2"), "Sequencer", tune},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,18 +349,83 @@ TEST_F(SdlAudioTest, MusicFilesThatCannotSoundAreFailures)
     }
 }
 
-TEST_F(SdlAudioTest, AStartThatFailsAfterPlayReturnedIsReportedByTheNextClose)
+TEST_F(SdlAudioTest, AStartThatFailsAfterPlayReturnedIsReportedOnTheUserInterfaceThreadOnce)
 {
-    fs::copy_file(DataFolder + "/Mid3.mid", file("Mid3.mid"));
+    // The file passes the check at "Open", but the synthesiser refuses its tempo of two bytes.
+    const std::vector<std::uint8_t> bytes = {
+        'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
+        'M', 'T', 'r', 'k', 0, 0, 0, 19,
+        0x00, 0xFF, 0x51, 0x02, 0x07, 0xA1,  // tempo, one byte short
+        0x00, 0x90, 0x3C, 0x64, 0x83, 0x60, 0x80, 0x3C, 0x00,
+        0x00, 0xFF, 0x2F, 0x00};
+    ASSERT_TRUE(isPlayableMidi(bytes));
+    writeFile(file("BadTempo.mid"), bytes);
     SdlAudio& sound = start();
+    ASSERT_TRUE(sound.hasDevice());
     auto player = sound.createMidiPlayer();
-    ASSERT_TRUE(player->open("Sequencer", file("Mid3.mid"), MidiOptions{}));
-    fs::remove(file("Mid3.mid"));
+    int failures = 0;
+    player->onStartFailed([&] { ++failures; });
+    const std::string tune = file("BadTempo.mid");
 
+    ASSERT_TRUE(player->open("Sequencer", tune, MidiOptions{}));
     EXPECT_TRUE(player->play()) << "Play returns at once";
     sound.waitIdle();
-    EXPECT_FALSE(player->close());
-    EXPECT_TRUE(player->close()) << "the failure is reported once";
+    EXPECT_EQ(failures, 0) << "the report runs only on the user-interface thread";
+    EXPECT_EQ(runUiJobs(), 1u);
+    EXPECT_EQ(failures, 1);
+
+    // A report that arrives after the player was given another command belongs to an old start.
+    ASSERT_TRUE(player->open("Sequencer", tune, MidiOptions{}));
+    ASSERT_TRUE(player->play());
+    sound.waitIdle();
+    EXPECT_TRUE(player->close());
+    runUiJobs();
+    EXPECT_EQ(failures, 1);
+
+    // Nor does it reach a player that is gone.
+    ASSERT_TRUE(player->open("Sequencer", tune, MidiOptions{}));
+    ASSERT_TRUE(player->play());
+    sound.waitIdle();
+    player.reset();
+    runUiJobs();
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(SdlAudioTest, AfterAThousandStartsAWavePlaysAtOnceTheLatestTuneSoundsAndNoThreadIsAdded)
+{
+    const auto wave = tone(0.05, 660.0, 9000, 2);
+    writeFile(file("One1.wav"), makeWave(wave, 2, Rate));
+    SdlAudio& sound = start();
+    ASSERT_TRUE(sound.hasDevice());
+    auto player = sound.createMidiPlayer();
+    int failures = 0;
+    player->onStartFailed([&] { ++failures; });
+    const std::string tune = DataFolder + "/Mid3.mid";
+    ASSERT_TRUE(player->open("Sequencer", tune, MidiOptions{}));
+    ASSERT_TRUE(player->play());
+    sound.waitIdle();
+    const std::size_t threads = threadCount();
+
+    // As the rules restart the tune: Close, Open, Play, a thousand times in a row.
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_TRUE(player->close());
+        ASSERT_TRUE(player->open("Sequencer", tune, MidiOptions{}));
+        ASSERT_TRUE(player->play());
+    }
+    // Loading one tune takes tens of milliseconds: had the starts queued up, the wave would wait
+    // for minutes behind them.
+    const auto before = Clock::now();
+    sound.playSync(file("One1.wav"));
+    EXPECT_LT(Clock::now() - before, 3s) << "the wave waited behind the tune loads";
+    EXPECT_EQ(threadCount(), threads);
+
+    sound.waitIdle();
+    EXPECT_EQ(threadCount(), threads);
+    const std::size_t mark = runFor(200ms);
+    EXPECT_TRUE(waitForSound(mark)) << "the latest start does not play";
+    runUiJobs();
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(finish().find(wave)) << "the wave was not heard";
 }
 
 TEST_F(SdlAudioTest, EachPlayerStopsOnlyItsOwnTuneAndAGoneWindowTakesItsTuneAlong)

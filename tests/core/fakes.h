@@ -120,10 +120,12 @@ public:
         return record("Open");
     }
     bool play() override { return record("Play"); }
+    void onStartFailed(std::function<void()> handler) override { startFailed = std::move(handler); }
 
     std::string lastDevice;
     std::string lastFile;
     MidiOptions lastOptions{true, true, true};
+    std::function<void()> startFailed; /* what the owner asked to run when a start fails late */
 
 private:
     bool record(const std::string& command)
@@ -141,12 +143,23 @@ public:
     void playSync(const std::string& path) override { sounds.push_back(path); }
     std::unique_ptr<MidiPlayer> createMidiPlayer() override
     {
-        return std::make_unique<FakeMidiPlayer>(midiLog, failingCommands);
+        auto player = std::make_unique<FakeMidiPlayer>(midiLog, failingCommands);
+        players.push_back(player.get());
+        return player;
+    }
+    /* Reports a late failure of the last start of player `index` (in the order created), as the
+       real player does on the user-interface thread. */
+    void failStartLate(std::size_t index = 0)
+    {
+        if (!players.at(index)->startFailed)
+            throw std::logic_error("nobody listens for late music failures");
+        players.at(index)->startFailed();
     }
 
     std::vector<std::string> sounds;
     std::vector<std::string> midiLog;
     std::set<std::string> failingCommands;
+    std::vector<FakeMidiPlayer*> players; /* every player made, in order; owned by their windows */
 };
 
 /* Thrown by FakeDialogs at a box no answer was scripted for. It is no std::exception, so no guard

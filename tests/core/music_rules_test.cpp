@@ -157,6 +157,23 @@ TEST_F(RideMusic, AfterAFailedStartTimer2LeavesTheTuneAloneUntilMusicIsOnAgain)
     EXPECT_TRUE(settings.musicOn);
 }
 
+TEST_F(RideMusic, AStartThatFailsAfterPlayReturnedTurnsMusicOffAtOnce)
+{
+    game.init();
+    ASSERT_EQ(log(), Start);
+    log().clear();
+
+    fakes.audio.failStartLate();
+
+    EXPECT_FALSE(settings.musicOn);
+    EXPECT_EQ(log(), Log{"Close"});
+    EXPECT_TRUE(fakes.dialogs.asked.empty()) << "nothing is shown";
+    // As after any failed start, the ticker leaves the tune alone.
+    log().clear();
+    tick(81 * 2);
+    EXPECT_TRUE(log().empty());
+}
+
 TEST_F(RideMusic, ANewGameResetsTheCounterAndStartsTheTuneOnlyWhenMusicIsOn)
 {
     for (bool musicOn : {true, false}) {

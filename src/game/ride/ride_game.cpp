@@ -52,6 +52,7 @@ scores::ScoreLists& RideGame::unshownScoreLists()
 RideGame::RideGame(GameSettings& settings, const Services& services, scores::ScoreLists& lists)
     : settings_(settings), services_(services), lists_(lists), MMControl1(services.audio.createMidiPlayer())
 {
+    MMControl1->onStartFailed([this] { MMControl1_StartFailed(); });
 }
 
 void RideGame::Form_Load()
@@ -250,6 +251,12 @@ void RideGame::Setcursor(std::string_view iconFile)
         Picture1Cursor = Cursor{};
     else
         Picture1Cursor = Cursor{std::string(iconFile)};
+}
+
+void RideGame::MMControl1_StartFailed()
+{
+    settings_.musicOn = false;
+    MMControl1->close();
 }
 
 void RideGame::Timer2_Timer()

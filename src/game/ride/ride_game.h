@@ -45,6 +45,9 @@ public:
     /* The undo button. */
     void Command2_Click();
     void Timer2_Timer();
+    /* The player found that the tune it accepted cannot start after all: as a failed start,
+       music goes off and the player is closed. */
+    void MMControl1_StartFailed();
 
     // Procedures.
     void init();

@@ -2,23 +2,24 @@
 #include "media/sdl/sdl_audio.h"
 
 #include "media/media_files.h"
+#include "shell/regular_file.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <future>
-#include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -27,6 +28,7 @@ namespace prismvale::media {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Bytes = std::vector<std::uint8_t>;
 
 constexpr int SampleRate = 44100;
 /* How long a wave may overrun its own length before playSync gives up waiting for it. */
@@ -34,50 +36,40 @@ constexpr auto WaveGrace = std::chrono::seconds(2);
 /* How long a music start waits for the mixer to render the tune twice. */
 constexpr auto RenderWait = std::chrono::seconds(1);
 
-std::vector<std::uint8_t> readFile(const std::string& path, std::size_t limit)
+/* The file's bytes when it is an ordinary file of at most `limit` bytes; read without blocking. */
+std::optional<Bytes> readBounded(const std::string& path, std::size_t limit)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes;
-    if (!in)
-        return bytes;
-    bytes.resize(limit);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    Bytes bytes;
+    if (!readRegularFile(path, limit + 1, bytes).empty() || bytes.size() > limit)
+        return std::nullopt;
     return bytes;
 }
 
-std::vector<std::uint8_t> readWholeFile(const std::string& path)
+bool startsWith(const Bytes& bytes, std::size_t at, std::string_view tag)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {};
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-/* Loads a tune on a thread of low priority: building the synthesiser takes tens of milliseconds
-   of processor time, which must not slow down the window being built on a busy machine. */
-Mix_Music* loadMusicGently(const std::string& path)
-{
-    Mix_Music* music = nullptr;
-    std::thread loader([&] {
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-        music = Mix_LoadMUS(path.c_str());
-    });
-    loader.join();
-    return music;
+    return bytes.size() >= at + tag.size() && std::equal(tag.begin(), tag.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 }  // namespace
 
-/* The audio thread and everything it owns. Members below `thread-owned` are touched by that
-   thread only. */
+/* One start of the tune, as "Play" handed it to the loading thread. */
+struct MusicStart {
+    int player = 0;
+    std::shared_ptr<const Bytes> tune;
+    std::function<void()> failed; /* runs on the loading thread when the start fails */
+};
+
+/* The audio thread, the tune-loading thread and everything they own. Members marked
+   `audio thread` are touched by that thread only, `music thread` by the loading thread only. */
 class Mixer {
 public:
-    Mixer(std::string folder, std::string soundFont)
-        : folder_(std::move(folder)), soundFont_(std::move(soundFont)), opened_(openedPromise_.get_future().share())
+    Mixer(std::string folder, PostToUi postToUi, std::string soundFont)
+        : folder_(std::move(folder)), soundFont_(std::move(soundFont)), postToUi_(std::move(postToUi)),
+          opened_(openedPromise_.get_future().share())
     {
         post([this] { openDevice(); });
         thread_ = std::thread([this] { loop(); });
+        musicThread_ = std::thread([this] { musicLoop(); });
     }
 
     ~Mixer() { stop(); }
@@ -104,6 +96,35 @@ public:
         finished.wait();
     }
 
+    /* Hands a start to the loading thread; it replaces a start still waiting there. */
+    void startMusic(MusicStart start)
+    {
+        std::lock_guard lock(musicMutex_);
+        if (!musicStopping_)
+            wantedStart_ = std::move(start);
+        musicWake_.notify_one();
+    }
+
+    /* Stops `player`'s tune, and drops its start if that still waits. */
+    void stopMusic(int player)
+    {
+        std::lock_guard lock(musicMutex_);
+        if (musicStopping_)
+            return;
+        if (wantedStart_ && wantedStart_->player == player)
+            wantedStart_.reset();
+        if (std::find(stops_.begin(), stops_.end(), player) == stops_.end())
+            stops_.push_back(player);
+        musicWake_.notify_one();
+    }
+
+    /* Waits until the loading thread has nothing left to do. */
+    void waitMusicIdle()
+    {
+        std::unique_lock lock(musicMutex_);
+        musicIdle_.wait(lock, [this] { return musicStopping_ || (!wantedStart_ && stops_.empty() && !musicBusy_); });
+    }
+
     bool hasDevice()
     {
         const bool opened = opened_.get();
@@ -113,6 +134,17 @@ public:
 
     void stop()
     {
+        // The tune goes first, while the device is still open.
+        {
+            std::lock_guard lock(musicMutex_);
+            musicStopping_ = true;
+            wantedStart_.reset();
+            stops_.clear();
+            musicWake_.notify_one();
+            musicIdle_.notify_all();
+        }
+        if (musicThread_.joinable())
+            musicThread_.join();
         std::deque<std::function<void()>> dropped;
         {
             std::lock_guard lock(mutex_);
@@ -129,11 +161,10 @@ public:
 
     const std::string& soundFont() const { return soundFont_; }
     int newPlayerId() { return ++lastPlayerId_; }
+    void toUi(std::function<void()> job) { postToUi_(std::move(job)); }
 
-    // Jobs of the audio thread.
+    // Job of the audio thread.
     void playWave(const std::string& path);
-    void startMusic(int player, const std::string& path, const std::shared_ptr<std::atomic<bool>>& failed);
-    void stopMusic(int player);
 
 private:
     void loop()
@@ -155,10 +186,15 @@ private:
             openedPromise_.set_value(false);
     }
 
+    void musicLoop();
+    /* Loads and plays one start; false when the synthesiser cannot sound it. */
+    bool play(const MusicStart& start);
+    /* True when a newer start, or a "Close" of its player, came while `start` was loading. */
+    bool superseded(const MusicStart& start);
+
     void openDevice();
     void closeDevice();
-    /* The decoded wave of `path`, loaded again when the file changed; null when it is missing or
-       cannot be played. */
+    /* The decoded wave of `path`, loaded again when the file changed; null when it cannot be played. */
     Mix_Chunk* chunk(const std::string& path);
     Mix_Chunk* beep();
     void freeMusic();
@@ -170,6 +206,7 @@ private:
 
     const std::string folder_;
     const std::string soundFont_;
+    const PostToUi postToUi_;
     std::promise<bool> openedPromise_;
     std::shared_future<bool> opened_;
     std::atomic<int> lastPlayerId_{0};
@@ -180,7 +217,16 @@ private:
     bool stopping_ = false;
     std::thread thread_;
 
-    // Thread-owned.
+    std::mutex musicMutex_;
+    std::condition_variable musicWake_;
+    std::condition_variable musicIdle_;
+    std::optional<MusicStart> wantedStart_;
+    std::vector<int> stops_; /* players whose tune must stop */
+    bool musicBusy_ = false;
+    bool musicStopping_ = false;
+    std::thread musicThread_;
+
+    // Audio thread.
     struct CachedChunk {
         std::filesystem::file_time_type modified;
         std::uintmax_t size = 0;
@@ -188,10 +234,12 @@ private:
     };
     bool openAnswered_ = false;
     bool sdlStarted_ = false;
-    bool deviceOpen_ = false;
+    bool deviceOpen_ = false; /* set before `opened_` is answered; read by the music thread after it */
     int bytesPerSecond_ = 0;
     std::map<std::string, CachedChunk> chunks_;
     Mix_Chunk* beep_ = nullptr;
+
+    // Music thread.
     Mix_Music* music_ = nullptr;
     int musicOwner_ = 0;
     std::atomic<unsigned> mixes_{0}; /* buffers mixed so far; counted on SDL's own audio thread */
@@ -223,7 +271,6 @@ void Mixer::closeDevice()
     if (deviceOpen_) {
         Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
-        freeMusic();
         for (auto& [path, cached] : chunks_)
             Mix_FreeChunk(cached.chunk);
         chunks_.clear();
@@ -256,7 +303,12 @@ Mix_Chunk* Mixer::chunk(const std::string& path)
     }
     if (!present || error)
         return nullptr;
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+    // Only a RIFF wave is decoded, from bytes read here: SDL_mixer would hand anything else to its
+    // music decoders, which belong to the loading thread.
+    const std::optional<Bytes> bytes = readBounded(path, WaveFileLimit);
+    if (!bytes || !startsWith(*bytes, 0, "RIFF") || !startsWith(*bytes, 8, "WAVE"))
+        return nullptr;
+    Mix_Chunk* loaded = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (loaded)
         chunks_[path] = {modified, size, loaded};
     return loaded;
@@ -265,7 +317,7 @@ Mix_Chunk* Mixer::chunk(const std::string& path)
 Mix_Chunk* Mixer::beep()
 {
     if (!beep_) {
-        const std::vector<std::uint8_t> wave = alertBeep();
+        const Bytes wave = alertBeep();
         beep_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
     }
     return beep_;
@@ -301,23 +353,61 @@ void Mixer::freeMusic()
     musicOwner_ = 0;
 }
 
-void Mixer::startMusic(int player, const std::string& path, const std::shared_ptr<std::atomic<bool>>& failed)
+void Mixer::musicLoop()
 {
-    if (!deviceOpen_)
-        return;
-    // Halting and playing the same music again would resume it: every start loads the file afresh.
-    freeMusic();
-    music_ = loadMusicGently(path);
-    if (!music_) {
-        failed->store(true);
-        return;
+    // Building the synthesiser takes tens of milliseconds of processor time, which must not slow
+    // down the window being built on a busy machine.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+    const bool device = opened_.get();
+    for (;;) {
+        std::optional<MusicStart> start;
+        std::vector<int> stops;
+        {
+            std::unique_lock lock(musicMutex_);
+            musicBusy_ = false;
+            musicIdle_.notify_all();
+            musicWake_.wait(lock, [this] { return musicStopping_ || wantedStart_ || !stops_.empty(); });
+            if (musicStopping_)
+                break;
+            start.swap(wantedStart_);
+            stops.swap(stops_);
+            musicBusy_ = true;
+        }
+        if (!device)
+            continue;
+        if (std::find(stops.begin(), stops.end(), musicOwner_) != stops.end())
+            freeMusic();
+        if (start && !play(*start))
+            start->failed();
     }
-    musicOwner_ = player;
+    if (device)
+        freeMusic();
+}
+
+bool Mixer::superseded(const MusicStart& start)
+{
+    std::lock_guard lock(musicMutex_);
+    return musicStopping_ || wantedStart_ || std::find(stops_.begin(), stops_.end(), start.player) != stops_.end();
+}
+
+bool Mixer::play(const MusicStart& start)
+{
+    // Halting and playing the same music again would resume it: every start loads the tune afresh.
+    Mix_Music* loaded = Mix_LoadMUS_RW(SDL_RWFromConstMem(start.tune->data(), static_cast<int>(start.tune->size())), 1);
+    if (superseded(start)) {
+        if (loaded)
+            Mix_FreeMusic(loaded);
+        return true;
+    }
+    if (!loaded)
+        return false;
+    freeMusic();
+    music_ = loaded;
+    musicOwner_ = start.player;
     const unsigned before = mixes_.load();
     if (Mix_PlayMusic(music_, 1) != 0) {
         freeMusic();
-        failed->store(true);
-        return;
+        return false;
     }
     // A tune the synthesiser cannot play ends at its first mix. The first count may belong to a
     // buffer mixed before the start, so wait for two.
@@ -326,68 +416,81 @@ void Mixer::startMusic(int player, const std::string& path, const std::shared_pt
         SDL_Delay(2);
     if (mixes_.load() >= before + 2 && !Mix_PlayingMusic()) {
         freeMusic();
-        failed->store(true);
+        return false;
     }
-}
-
-void Mixer::stopMusic(int player)
-{
-    if (deviceOpen_ && musicOwner_ == player)
-        freeMusic();
+    return true;
 }
 
 namespace {
+
+/* What a player's commands and its late failures share on the user-interface thread. */
+struct PlayerState {
+    std::function<void()> startFailed;
+    unsigned commands = 0; /* counts every command, so a report can tell whether it is still current */
+};
 
 class SdlMidiPlayer final : public MidiPlayer {
 public:
     explicit SdlMidiPlayer(std::shared_ptr<Mixer> mixer) : mixer_(std::move(mixer)), id_(mixer_->newPlayerId()) {}
 
-    ~SdlMidiPlayer() override
-    {
-        mixer_->post([mixer = mixer_.get(), id = id_] { mixer->stopMusic(id); });
-    }
+    ~SdlMidiPlayer() override { mixer_->stopMusic(id_); }
 
     bool close() override
     {
-        file_.clear();
-        mixer_->post([mixer = mixer_.get(), id = id_] { mixer->stopMusic(id); });
-        return !failed_->exchange(false);
+        ++state_->commands;
+        tune_.reset();
+        mixer_->stopMusic(id_);
+        return true;
     }
 
     bool open(const std::string& deviceType, const std::string& fileName, MidiOptions) override
     {
-        file_.clear();
+        ++state_->commands;
+        tune_.reset();
         if (deviceType != "Sequencer")
             return false;
         // A file that loads but sounds no note, or a synthesiser without instruments, would play
-        // silence without a word: both count as failures.
-        if (!isPlayableMidi(readWholeFile(fileName)) || !isSoundFont(readFile(mixer_->soundFont(), 12)))
+        // silence without a word: both count as failures. Neither file may keep the game waiting.
+        std::optional<Bytes> tune = readBounded(fileName, MidiFileLimit);
+        Bytes soundFont;
+        if (!tune || !isPlayableMidi(*tune) || !readRegularFile(mixer_->soundFont(), 12, soundFont).empty()
+            || !isSoundFont(soundFont))
             return false;
-        file_ = fileName;
+        tune_ = std::make_shared<const Bytes>(std::move(*tune));
         return true;
     }
 
     bool play() override
     {
-        if (file_.empty())
+        const unsigned command = ++state_->commands;
+        if (!tune_)
             return false;
-        mixer_->post([mixer = mixer_.get(), id = id_, file = file_, failed = failed_] {
-            mixer->startMusic(id, file, failed);
-        });
+        // The report reaches the user-interface thread later; it counts only if the player is still
+        // there and nothing was asked of it since this start.
+        auto failed = [mixer = mixer_.get(), state = std::weak_ptr<PlayerState>(state_), command] {
+            mixer->toUi([state, command] {
+                const auto current = state.lock();
+                if (current && current->commands == command && current->startFailed)
+                    current->startFailed();
+            });
+        };
+        mixer_->startMusic(MusicStart{id_, tune_, std::move(failed)});
         return true;
     }
+
+    void onStartFailed(std::function<void()> handler) override { state_->startFailed = std::move(handler); }
 
 private:
     std::shared_ptr<Mixer> mixer_;
     const int id_;
-    std::string file_; /* the opened file; empty while closed */
-    std::shared_ptr<std::atomic<bool>> failed_ = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<const Bytes> tune_; /* the opened tune; null while closed */
+    std::shared_ptr<PlayerState> state_ = std::make_shared<PlayerState>();
 };
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::string programFolder, std::string soundFont)
-    : mixer_(std::make_shared<Mixer>(std::move(programFolder), std::move(soundFont)))
+SdlAudio::SdlAudio(std::string programFolder, PostToUi postToUi, std::string soundFont)
+    : mixer_(std::make_shared<Mixer>(std::move(programFolder), std::move(postToUi), std::move(soundFont)))
 {
 }
 
@@ -414,6 +517,7 @@ bool SdlAudio::hasDevice()
 void SdlAudio::waitIdle()
 {
     mixer_->run([] {});
+    mixer_->waitMusicIdle();
 }
 
 void SdlAudio::shutdown()

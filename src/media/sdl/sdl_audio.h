@@ -3,6 +3,8 @@
 
 #include "shell/services.h"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,30 +16,41 @@ inline constexpr std::string_view TimGM6mbSoundFont = "/usr/share/sounds/sf2/Tim
 inline constexpr std::string_view DefaultAlertFile = "Default.wav";
 /* Frames of one mixer buffer (23 ms at 44.1 kHz): what a sound waits at most before it is mixed. */
 inline constexpr int MixerBufferFrames = 1024;
+/* Largest wave and MIDI file read; a larger one cannot be played. */
+inline constexpr std::size_t WaveFileLimit = 16u << 20;
+inline constexpr std::size_t MidiFileLimit = 4u << 20;
+
+/* Hands a function to the user-interface thread, which runs it between two events. */
+using PostToUi = std::function<void(std::function<void()>)>;
 
 class Mixer;
 
 /* The sound device, opened on an audio thread of its own as soon as the object exists, so the
-   first window does not wait for it. All mixer work happens on that thread, in the order asked.
-   Without a device (no sound server, no card) everything stays silent, nothing waits and every
-   call behaves as with a device. Only one SdlAudio may exist at a time. */
+   first window does not wait for it. Waves are mixed on that thread in the order asked; tunes are
+   loaded on a second, low-priority thread, so a wave never waits behind a tune. The number of
+   threads never changes. Without a device (no sound server, no card) everything stays silent,
+   nothing waits and every call behaves as with a device. Only one SdlAudio may exist at a time. */
 class SdlAudio final : public Audio {
 public:
-    /* `programFolder` holds the default alert; `soundFont` is the MIDI synthesiser's instruments. */
-    explicit SdlAudio(std::string programFolder, std::string soundFont = std::string(TimGM6mbSoundFont));
+    /* `programFolder` holds the default alert; `postToUi` delivers late music failures to the
+       user-interface thread; `soundFont` is the MIDI synthesiser's instruments. */
+    SdlAudio(std::string programFolder, PostToUi postToUi, std::string soundFont = std::string(TimGM6mbSoundFont));
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    /* Plays the wave at `path` and returns when it has ended. A missing or unplayable wave plays
-       the default alert of the program folder, or, when that is missing too, a short beep. */
+    /* Plays the wave at `path` and returns when it has ended. A missing or unplayable wave (one
+       that is no ordinary file, larger than WaveFileLimit or not a RIFF wave) plays the default
+       alert of the program folder, or, when that is missing too, a short beep. */
     void playSync(const std::string& path) override;
     /* A player of MIDI files through the FluidSynth synthesiser. The mixer has one music stream:
-       a player's "Play" takes it over, and its "Close" stops only its own tune. "Open" checks
-       that the file is a MIDI file with notes and that the SoundFont is there; "Play" halts,
-       frees, loads the file afresh and plays it on the audio thread, and returns at once. A start
-       that still fails there (the file cannot be loaded, or the synthesiser ends it at once) is
-       reported by the player's next "Close". Destroying a player stops its tune. */
+       a player's "Play" takes it over, and its "Close" stops only its own tune. "Open" reads the
+       file (an ordinary file of at most MidiFileLimit bytes, read without ever blocking) and checks
+       that it is a MIDI file with notes and that the SoundFont is there; "Play" hands the tune to
+       the loading thread and returns at once. Only the latest start matters: a start still waiting
+       when a newer one (or its player's "Close") comes is dropped. A start that still fails there
+       (the synthesiser cannot load or sound it) is reported through onStartFailed.
+       Destroying a player stops its tune. */
     std::unique_ptr<MidiPlayer> createMidiPlayer() override;
 
     /* Waits until the device is open or found missing; true when sound is heard. */

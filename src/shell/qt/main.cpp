@@ -13,6 +13,7 @@
 #include <memory>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 #include <sys/socket.h>
@@ -85,7 +86,9 @@ int main(int argc, char* argv[])
     });
 
     // The sound device opens on its own thread while the first window is built.
-    auto audio = std::make_unique<prismvale::media::SdlAudio>(layout.dataFolder);
+    auto audio = std::make_unique<prismvale::media::SdlAudio>(layout.dataFolder, [](std::function<void()> job) {
+        QMetaObject::invokeMethod(qApp, std::move(job), Qt::QueuedConnection);
+    });
     prismvale::media::SdlAudio& sound = *audio;
     prismvale::qt::QtPlatform platform(layout, std::move(audio));
     platform.process.addCleanup([&sound] { sound.shutdown(); });
