@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 
 namespace prismvale::blocks {
@@ -577,6 +579,37 @@ TEST_F(BlocksGameTest, AFailedMusicStartLeavesTimer4AsTheStarterFoundIt)
     game.Timer4_Timer();
     EXPECT_EQ(fakes.audio.midiLog, (std::vector<std::string>{"Close", "Open", "Play"}))
         << "the tick goes by the selected button, not by the switch";
+}
+
+TEST_F(BlocksGameTest, AStartThatFailsAfterPlayReturnedActsAsAFailedStartOfTheSamePlace)
+{
+    // The switch goes off and the player closes at once; Timer4 ends as the same start would have
+    // left it had it failed at once.
+    struct Case {
+        const char* place;
+        std::function<void(BlocksGame&)> start;
+        bool timer4;
+    };
+    const std::vector<Case> cases = {
+        {"new game", [](BlocksGame& g) { g.Command1_Click(); }, false},
+        {"the 85th tick", [this](BlocksGame& g) { settings.musicTicks = MusicPeriod - 1; g.Timer4_Timer(); }, false},
+        {"\"OK\" with Timer4 running", [](BlocksGame& g) { g.showOptionsPanel(); g.Command2_Click(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        load();
+        fakes.random.numbers = dealOf(StartRows);
+        c.start(game);
+        ASSERT_TRUE(settings.musicOnB);
+        ASSERT_TRUE(game.Timer4.enabled);
+        fakes.audio.midiLog.clear();
+
+        fakes.audio.failStartLate();
+
+        EXPECT_FALSE(settings.musicOnB);
+        EXPECT_EQ(fakes.audio.midiLog, std::vector<std::string>{"Close"});
+        EXPECT_EQ(game.Timer4.enabled, c.timer4);
+    }
 }
 
 TEST_F(BlocksGameTest, ANewWindowStartsWithBothSwitchesOn)

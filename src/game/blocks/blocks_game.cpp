@@ -47,6 +47,7 @@ BlocksGame::BlocksGame(GameSettings& settings, const Services& services, scores:
       closeWindow_(std::move(closeWindow)),
       MMControl1(services.audio.createMidiPlayer())
 {
+    MMControl1->onStartFailed([this] { MMControl1_StartFailed(); });
     List1.reserve(CellCount);
     List2.reserve(CellCount);
 }
@@ -88,6 +89,7 @@ void BlocksGame::init()
         carryOn([&] { placeBlock(i, randomColour(services_.random, ColourCount)); });
     if (settings_.musicOnB) {
         carryOn([&] { PlaymusicB(); });
+        timer4AfterFailure_ = false;
         settings_.musicTicks = 0;
         Timer4.enabled = true;
     }
@@ -234,7 +236,17 @@ void BlocksGame::PlaymusicB()
 {
     if (!MMControl1)
         return;
+    timer4AfterFailure_ = Timer4.enabled;
     media::PlaymusicB(*MMControl1, services_.files.dataFolder(), settings_.musicOnB, Timer4);
+}
+
+void BlocksGame::MMControl1_StartFailed()
+{
+    if (!MMControl1)
+        return;
+    settings_.musicOnB = false;
+    MMControl1->close();
+    Timer4.enabled = timer4AfterFailure_;
 }
 
 void BlocksGame::Option1_Click(int index)

@@ -59,6 +59,9 @@ public:
     void Timer2_Timer();
     /* The music tick. */
     void Timer4_Timer();
+    /* The player found that the tune it accepted cannot start after all: music goes off, the
+       player is closed and Timer4 is left as the failed start would have left it at once. */
+    void MMControl1_StartFailed();
     /* Music "ON" (0) or "OFF" (1) of the options panel, clicked. */
     void Option1_Click(int index);
     /* Sound effects "ON" (0) or "OFF" (1) of the options panel, clicked. */
@@ -113,6 +116,7 @@ private:
     scores::ScoreLists& lists_;
     std::function<void()> closeWindow_;
     std::unique_ptr<MidiPlayer> MMControl1;
+    bool timer4AfterFailure_ = false; /* Timer4 as a failure of the last start leaves it */
 };
 
 }  // namespace prismvale::blocks
