@@ -155,6 +155,39 @@ private slots:
         QVERIFY(timer2->isActive());
     }
 
+    void aTickThatChangesNothingOnScreenPaintsNothing()
+    {
+        auto* timer2 = window->findChild<QTimer*>("Timer2");
+        QVERIFY(timer2);
+        QTest::qWait(50);
+        PaintWatcher watcher(window->board(), window->game());
+        int paints = 0;
+        struct Counter final : QObject {
+            int& count;
+            explicit Counter(int& c) : count(c) {}
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter(paints);
+        window->centralWidget()->installEventFilter(&counter);
+
+        // The 81st tick restarts the tune: still nothing to paint.
+        settings.musicTicks = 78;
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(QMetaObject::invokeMethod(timer2, "timeout"));
+        QTest::qWait(50);
+        QCOMPARE(settings.musicTicks, 0);
+        QCOMPARE(watcher.painted.size(), std::size_t{0});
+        QCOMPARE(paints, 0);
+
+        // A tick after the board changed behind the window's back does paint it.
+        window->game().Image1[0].visible = false;
+        QVERIFY(QMetaObject::invokeMethod(timer2, "timeout"));
+        QTRY_COMPARE(watcher.painted.size(), std::size_t{1});
+    }
+
     void startInTheMiddleOfAGameDealsANewBoard()
     {
         ride::RideGame& game = window->game();

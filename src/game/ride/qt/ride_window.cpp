@@ -129,8 +129,29 @@ QRegion BoardView::overlayArea() const
     return area;
 }
 
-void BoardView::paintEvent(QPaintEvent*)
+std::vector<qint64> BoardView::look() const
 {
+    std::vector<qint64> keys;
+    keys.reserve(CellCount + 2);
+    const Rgb back = game_.Picture1BackColor;
+    keys.push_back((qint64{back.red} << 16) | (back.green << 8) | back.blue);
+    keys.push_back(pictures_.pixmap(game_.Picture1Picture).cacheKey());
+    for (const View& view : game_.Image1)
+        keys.push_back(view.visible ? pictures_.pixmap(view.picture).cacheKey() : 0);
+    return keys;
+}
+
+void BoardView::refresh()
+{
+    // A tick that changes nothing on the board paints nothing.
+    if (look() != painted_)
+        update();
+}
+
+void BoardView::paintEvent(QPaintEvent* event)
+{
+    if (event->region().contains(rect()))
+        painted_ = look();
     QPainter painter(this);
     // Pictures made for the device's pixels: the @2x companions on a screen of ratio 2.
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
@@ -329,9 +350,11 @@ void RideWindow::runInput(Handler handler)
 
 void RideWindow::showState()
 {
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, toQColor(game_.BackColor));
-    client_->setPalette(palette);
+    if (client_->palette().color(QPalette::Window) != toQColor(game_.BackColor)) {
+        QPalette palette = client_->palette();
+        palette.setColor(QPalette::Window, toQColor(game_.BackColor));
+        client_->setPalette(palette);
+    }
 
     label1_->setText(QString::fromStdString(game_.Label1));
     label3_->setVisible(game_.Label3Visible);
@@ -344,7 +367,7 @@ void RideWindow::showState()
         timer2_->setInterval(game_.Timer2.interval);
     if (timer2_->isActive() != game_.Timer2.enabled)
         game_.Timer2.enabled ? timer2_->start() : timer2_->stop();
-    board_->update();
+    board_->refresh();
     showPreview();
 }
 

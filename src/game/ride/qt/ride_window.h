@@ -31,6 +31,8 @@ public:
     int cellAt(QPoint point) const;
     /* Rectangle of the view of cell i, in board pixels. */
     static QRect viewRect(int i);
+    /* Asks for a repaint when the rules' board differs from what was painted last. */
+    void refresh();
 
     /* What the board shows over the game, for the player only: the group a click would take,
        and the keyboard cursor. */
@@ -75,6 +77,10 @@ private:
     QRegion plate_;   /* the highlight under the group's cells */
     QRegion outline_; /* its dark edge */
     int pressed_ = -1; /* cell under the left button's press, until its release */
+    /* What the board shows: the back colour, then the background and each cell's picture as the
+       picture's cache key (0 for none or hidden), so a picture read anew counts as a change. */
+    std::vector<qint64> look() const;
+    std::vector<qint64> painted_; /* look() at the last paint of the whole board */
 };
 
 class RideWindow final : public QMainWindow {

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Wake-ups of the idle game: the window open and nobody touching it, counted per thread from the
+# kernel's context switches over a stretch of time, with no sound device and with SDL's dummy
+# driver (the tune playing); prints wake-ups a second and the share of one core.
+# Usage: idle_wakeups.sh <prismvale> [seconds]
+set -u
+game=$1
+seconds=${2:-10}
+source "$(dirname "$0")/../tests/e2e/lib.sh"
+start_xvfb
+ticks_per_second=$(getconf CLK_TCK)
+
+# "name switches" for every thread of process $1.
+thread_switches() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    awk -v name="$(cat "$task/comm" 2>/dev/null)" -v id="${task##*/}" \
+      '/ctxt_switches/ {n += $2} END {print id, name, n}' "$task/status" 2>/dev/null
+  done
+}
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# Starts the game with the given SDL driver, waits for its window, then counts.
+measure() {
+  local driver=$1
+  if [[ $driver == default ]]; then
+    env -u SDL_AUDIODRIVER "$game" >"$e2e_tmp/game.log" 2>&1 &
+  else
+    SDL_AUDIODRIVER=$driver "$game" >"$e2e_tmp/game.log" 2>&1 &
+  fi
+  game_pid=$!
+  wait_for_window "Prismvale" 15 >/dev/null || fail "no window; log: $(cat "$e2e_tmp/game.log")"
+  sleep 3
+  thread_switches "$game_pid" | sort >"$e2e_tmp/before"
+  local c0 c1
+  c0=$(cpu_ticks "$game_pid")
+  sleep "$seconds"
+  c1=$(cpu_ticks "$game_pid")
+  thread_switches "$game_pid" | sort >"$e2e_tmp/after"
+  kill -TERM "$game_pid"
+  wait_exit "$game_pid" 10
+  game_pid=
+  join "$e2e_tmp/before" "$e2e_tmp/after" | awk -v s="$seconds" -v label="$2" -v cpu=$((c1 - c0)) -v t="$ticks_per_second" '
+    { rate = ($5 - $3) / s; total += rate; if (rate > 0) detail = detail sprintf(" %s %.1f", $2, rate) }
+    END { printf "%s: %.1f wake-ups a second (%s), %.1f%% of one core\n", label, total,
+          detail == "" ? "none" : substr(detail, 2), 100 * cpu / t / s }'
+}
+
+measure default "SDL's own choice of device ($(pgrep -x pulseaudio >/dev/null && echo "a sound server runs" || echo "no sound server"))"
+measure none "no sound device, idle"
+measure dummy "dummy driver, the tune playing"
