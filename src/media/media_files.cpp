@@ -1,6 +1,8 @@
 // Checks of the music and SoundFont files, and wave files made in memory.
 #include "media/media_files.h"
 
+#include "shell/regular_file.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -173,6 +175,17 @@ bool isSoundFont(std::span<const std::uint8_t> header)
 {
     Reader file(header);
     return file.tagIs("RIFF") && file.skip(4) && file.tagIs("sfbk");
+}
+
+std::optional<std::vector<std::uint8_t>> readTune(const std::string& fileName, const std::string& soundFont)
+{
+    std::vector<std::uint8_t> tune;
+    std::vector<std::uint8_t> header;
+    // One byte past the limit tells a file that is too large from one that just fits.
+    if (!readRegularFile(fileName, MidiFileLimit + 1, tune).empty() || tune.size() > MidiFileLimit
+        || !isPlayableMidi(tune) || !readRegularFile(soundFont, 12, header).empty() || !isSoundFont(header))
+        return std::nullopt;
+    return tune;
 }
 
 std::vector<std::uint8_t> makeWave(std::span<const std::int16_t> samples, int channels, int rate)

@@ -1,12 +1,25 @@
 // Checks of the music and SoundFont files, and wave files made in memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace prismvale::media {
+
+inline constexpr std::string_view TimGM6mbSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+/* Largest MIDI file read; a larger one cannot be played. */
+inline constexpr std::size_t MidiFileLimit = 4u << 20;
+
+/* The tune a MIDI player's "Open" of `fileName` plays with the instruments of `soundFont`: the
+   file must be an ordinary file of at most MidiFileLimit bytes and a playable MIDI file, and the
+   SoundFont must be an ordinary file that starts like one. Neither is ever waited for (a FIFO or
+   a device is refused at once). Nothing when the tune cannot sound. */
+std::optional<std::vector<std::uint8_t>> readTune(const std::string& fileName, const std::string& soundFont);
 
 /* True when `bytes` is a well-formed Standard MIDI File that sounds at least one note (a note-on
    with a non-zero velocity). A file that is cut short, has a broken chunk or an event the format

@@ -260,6 +260,11 @@ void Mixer::openDevice()
             bytesPerSecond_ = rate * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
             Mix_SetSoundFonts(soundFont_.c_str());
             Mix_SetPostMix(&Mixer::countMix, this);
+        } else {
+            // Without a device SDL is of no use, and its ALSA back end would wake ten times a
+            // second to look for a new card.
+            SDL_Quit();
+            sdlStarted_ = false;
         }
     }
     openedPromise_.set_value(deviceOpen_);
@@ -451,10 +456,8 @@ public:
             return false;
         // A file that loads but sounds no note, or a synthesiser without instruments, would play
         // silence without a word: both count as failures. Neither file may keep the game waiting.
-        std::optional<Bytes> tune = readBounded(fileName, MidiFileLimit);
-        Bytes soundFont;
-        if (!tune || !isPlayableMidi(*tune) || !readRegularFile(mixer_->soundFont(), 12, soundFont).empty()
-            || !isSoundFont(soundFont))
+        std::optional<Bytes> tune = readTune(fileName, mixer_->soundFont());
+        if (!tune)
             return false;
         tune_ = std::make_shared<const Bytes>(std::move(*tune));
         return true;

@@ -1,6 +1,8 @@
 // Sound through SDL2_mixer: wave effects that play to their end, and one MIDI player per game window.
 #pragma once
 
+#include "media/media_files.h"
+#include "media/sound_module.h"
 #include "shell/services.h"
 
 #include <cstddef>
@@ -11,17 +13,12 @@
 
 namespace prismvale::media {
 
-inline constexpr std::string_view TimGM6mbSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 /* The program's own default alert, played in place of a wave that cannot be played. */
 inline constexpr std::string_view DefaultAlertFile = "Default.wav";
 /* Frames of one mixer buffer (23 ms at 44.1 kHz): what a sound waits at most before it is mixed. */
 inline constexpr int MixerBufferFrames = 1024;
-/* Largest wave and MIDI file read; a larger one cannot be played. */
+/* Largest wave file read; a larger one cannot be played. */
 inline constexpr std::size_t WaveFileLimit = 16u << 20;
-inline constexpr std::size_t MidiFileLimit = 4u << 20;
-
-/* Hands a function to the user-interface thread, which runs it between two events. */
-using PostToUi = std::function<void(std::function<void()>)>;
 
 class Mixer;
 

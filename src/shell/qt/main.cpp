@@ -1,5 +1,7 @@
 // Prismvale: builds the platform services and opens the first window.
-#include "media/sdl/sdl_audio.h"
+#include "media/audio_proxy.h"
+#include "media/media_files.h"
+#include "media/sound_module.h"
 #include "settings/game_settings.h"
 #include "shell/command_line.h"
 #include "shell/layout.h"
@@ -8,6 +10,8 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <QWindow>
 
 #include <csignal>
 #include <memory>
@@ -49,6 +53,37 @@ void endOnTerminate(QApplication& app, prismvale::Process& process)
     sigaction(SIGINT, &action, nullptr);
 }
 
+/* The sound module beside the program, or in lib/prismvale beside its bin folder. */
+std::string soundModulePath(const std::string& programFolder)
+{
+    const std::string beside = programFolder + "/" + std::string(prismvale::media::SoundModuleFile);
+    if (::access(beside.c_str(), F_OK) == 0)
+        return beside;
+    return programFolder + "/../lib/prismvale/" + std::string(prismvale::media::SoundModuleFile);
+}
+
+/* Loads the real sound output right after the first window is exposed, that is on screen. */
+void loadWhenFirstShown(QApplication& app, prismvale::media::AudioProxy& sound)
+{
+    class FirstExpose final : public QObject {
+    public:
+        explicit FirstExpose(prismvale::media::AudioProxy& sound) : sound_(sound) {}
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            if (event->type() == QEvent::Expose && qobject_cast<QWindow*>(object)) {
+                QTimer::singleShot(0, qApp, [&sound = sound_] { sound.load(); });
+                deleteLater();
+                qApp->removeEventFilter(this);
+            }
+            return false;
+        }
+
+    private:
+        prismvale::media::AudioProxy& sound_;
+    };
+    app.installEventFilter(new FirstExpose(sound));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -85,11 +120,19 @@ int main(int argc, char* argv[])
         .home = prismvale::homeFolder(),
     });
 
-    // The sound device opens on its own thread while the first window is built.
-    auto audio = std::make_unique<prismvale::media::SdlAudio>(layout.dataFolder, [](std::function<void()> job) {
+    // The sound libraries are loaded once the first window is on screen; until then a stand-in
+    // takes what the rules ask for and hands it on, in order.
+    const std::string programFolder = prismvale::runningProgramFolder(argc > 0 ? argv[0] : "");
+    const prismvale::media::PostToUi postToUi = [](std::function<void()> job) {
         QMetaObject::invokeMethod(qApp, std::move(job), Qt::QueuedConnection);
-    });
-    prismvale::media::SdlAudio& sound = *audio;
+    };
+    auto audio = std::make_unique<prismvale::media::AudioProxy>(
+        [programFolder, setup = prismvale::media::SoundSetup{layout.dataFolder, postToUi}] {
+            return prismvale::media::loadSoundModule(soundModulePath(programFolder), setup);
+        },
+        postToUi, std::string(prismvale::media::TimGM6mbSoundFont));
+    prismvale::media::AudioProxy& sound = *audio;
+    loadWhenFirstShown(app, sound);
     prismvale::qt::QtPlatform platform(layout, std::move(audio));
     platform.process.addCleanup([&sound] { sound.shutdown(); });
     endOnTerminate(app, platform.process);
