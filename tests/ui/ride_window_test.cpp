@@ -172,6 +172,15 @@ private slots:
             }
         } counter(paints);
         window->centralWidget()->installEventFilter(&counter);
+        // Let what the window still had to paint (on a busy machine) come first.
+        for (int settle = 0; settle < 20; ++settle) {
+            const std::size_t before = watcher.painted.size() + static_cast<std::size_t>(paints);
+            QTest::qWait(150);
+            if (watcher.painted.size() + static_cast<std::size_t>(paints) == before)
+                break;
+        }
+        watcher.painted.clear();
+        paints = 0;
 
         // The 81st tick restarts the tune: still nothing to paint.
         settings.musicTicks = 78;
