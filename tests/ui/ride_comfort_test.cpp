@@ -243,15 +243,7 @@ private:
     /* Puts `rows` on the board with the pictures of their colours, the rest empty. */
     void put(const std::vector<std::string>& rows)
     {
-        ride::RideGame& game = window->game();
-        game.board = boardOf(rows);
-        for (int i = 0; i < ride::CellCount; ++i) {
-            const bool present = game.board.present[static_cast<std::size_t>(i)];
-            game.Image1[static_cast<std::size_t>(i)] =
-                View{present, present ? platform->pictures.load(ride::pictureFile(game.board.Ridecells[static_cast<std::size_t>(i)]))
-                                      : NoPicture};
-        }
-        window->board()->repaint();
+        prismvale::testing::putRideBoard(*window, platform->pictures, rows);
         // The pointer starts off the board, so that every test's first move over it is a move.
         hover(window->centralWidget(), QPoint(4, 300));
     }

@@ -154,14 +154,7 @@ private:
 
     void put(ride::qt::RideWindow* window, const std::vector<std::string>& rows)
     {
-        ride::RideGame& game = window->game();
-        game.board = boardOf(rows);
-        for (int i = 0; i < ride::CellCount; ++i) {
-            const bool present = game.board.present[static_cast<std::size_t>(i)];
-            game.Image1[static_cast<std::size_t>(i)] =
-                View{present, present ? platform->pictures.load(ride::pictureFile(game.board.Ridecells[static_cast<std::size_t>(i)]))
-                                      : NoPicture};
-        }
+        prismvale::testing::putRideBoard(*window, platform->pictures, rows);
     }
 
     std::unique_ptr<qt::QtPlatform> platform = testing::makePlatform();

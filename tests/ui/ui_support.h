@@ -1,7 +1,9 @@
 // Shared set-up of the window tests: offscreen platform, the build folder as program folder.
 #pragma once
 
+#include "game/ride/qt/ride_window.h"
 #include "media/silent_audio.h"
+#include "ride_fixtures.h"
 #include "shell/qt/qt_platform.h"
 
 #include <QApplication>
@@ -10,6 +12,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace prismvale::testing {
 
@@ -25,6 +29,19 @@ inline QString artifactPath(const QString& file)
     const QString folder = QStringLiteral(PRISMVALE_DATA_DIR "/ui-artifacts");
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + file;
+}
+
+/* Puts `rows` (written as in ride_fixtures.h) on the board of `window`, each present cell's view
+   showing the picture of its colour, the rest empty, and paints the board. */
+inline void putRideBoard(ride::qt::RideWindow& window, qt::QtPictures& pictures, const std::vector<std::string>& rows)
+{
+    ride::RideGame& game = window.game();
+    game.board = ride::fixtures::boardOf(rows);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(ride::CellCount); ++i) {
+        const bool present = game.board.present[i];
+        game.Image1[i] = View{present, present ? pictures.load(ride::pictureFile(game.board.Ridecells[i])) : NoPicture};
+    }
+    window.board()->repaint();
 }
 
 }  // namespace prismvale::testing
