@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Wake-ups of the idle game: the window open and nobody touching it, counted per thread from the
+# Wake-ups of the idle game: the Vuz Ezer window open and nobody touching it, counted per thread from the
 # kernel's context switches over a stretch of time, with no sound device and with SDL's dummy
 # driver (the tune playing); prints wake-ups a second and the share of one core.
 # Usage: idle_wakeups.sh <prismvale> [seconds]
@@ -24,9 +24,9 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 measure() {
   local driver=$1
   if [[ $driver == default ]]; then
-    env -u SDL_AUDIODRIVER "$game" >"$e2e_tmp/game.log" 2>&1 &
+    env -u SDL_AUDIODRIVER "$game" --vuz-ezer >"$e2e_tmp/game.log" 2>&1 &
   else
-    SDL_AUDIODRIVER=$driver "$game" >"$e2e_tmp/game.log" 2>&1 &
+    SDL_AUDIODRIVER=$driver "$game" --vuz-ezer >"$e2e_tmp/game.log" 2>&1 &
   fi
   game_pid=$!
   wait_for_window "Prismvale" 15 >/dev/null || fail "no window; log: $(cat "$e2e_tmp/game.log")"

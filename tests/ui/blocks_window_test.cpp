@@ -299,6 +299,24 @@ private slots:
         QVERIFY(!timer4->isActive());
     }
 
+    void aTuneThatFailsAfterItsStartStopsTheMusicTickerBeforeItCountsAgain()
+    {
+        blocks::qt::BlocksWindow window(settings_, *platform_);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* timer4 = window.findChild<QTimer*>(QStringLiteral("Timer4"));
+        QVERIFY(timer4->isActive());
+
+        // The player reports the failure on its own, outside any event of the window.
+        window.game().MMControl1_StartFailed();
+        QVERIFY(!settings_.musicOnB);
+        QVERIFY(!window.game().Timer4.enabled);
+        settings_.musicTicks = 0;
+        timer4->setInterval(1); // the next tick at once
+        QTRY_VERIFY(!timer4->isActive());
+        QCOMPARE(settings_.musicTicks, 0);
+    }
+
     void theFullBoardEndsTheGameThroughTheNameBoxTheListAndTheQuestion_data()
     {
         QTest::addColumn<bool>("byClose");

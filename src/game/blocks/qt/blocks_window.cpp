@@ -233,7 +233,14 @@ BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& pl
     timer4_ = new QTimer(this);
     timer4_->setObjectName(QStringLiteral("Timer4"));
     // The music tick also runs while a box of the game end is open.
-    connect(timer4_, &QTimer::timeout, this, [this] { run([this] { game_.Timer4_Timer(); }); });
+    // A tune that fails after its start stops Timer4 in the rules outside any event of the window;
+    // a tick that was already on its way then only brings the real timer in step.
+    connect(timer4_, &QTimer::timeout, this, [this] {
+        run([this] {
+            if (game_.Timer4.enabled)
+                game_.Timer4_Timer();
+        });
+    });
 
     qApp->installEventFilter(this);
     run([this] { game_.Form_Load(); });
