@@ -106,6 +106,9 @@ void RideWindowClickToRepaint(benchmark::State& state)
     for (auto _ : state) {
         const Position& position = positions[next++ % positions.size()];
         put(f.window.game(), position);
+        // The screen shows the board before the click, as it would in play; the window repaints
+        // only what changed on screen.
+        f.window.board()->repaint();
         QCoreApplication::processEvents();
         const int paints = f.counter.paints;
         const QPoint point = ride::qt::BoardView::viewRect(position.click).center();
