@@ -10,8 +10,10 @@
 #include <QPixmap>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -118,6 +120,24 @@ QPixmap windowPicture(const QString& resource);
 
 /* The @2x companion of a picture file or resource: "Red.bmp" gives "Red@2x.bmp". */
 QString companionName(const QString& name);
+
+/* Runs one handler of a window's rules, counted in `running` while it runs (nested handlers
+   included). An error the rules do not handle is reported in the fatal-error box and ends the
+   program, so no exception crosses the event loop. */
+template <typename Handler>
+void runRules(int& running, Process& process, Handler& handler)
+{
+    struct Running {
+        int& count;
+        explicit Running(int& c) : count(++c) {}
+        ~Running() { --count; }
+    } counted(running);
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        process.fatalError(std::string("Unexpected error: ") + error.what());
+    }
+}
 
 /* A Qt colour from red, green and blue. */
 QColor toQColor(Rgb rgb);

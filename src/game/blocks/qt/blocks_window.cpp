@@ -256,19 +256,7 @@ void BlocksWindow::run(Handler handler)
 {
     if (closed_)
         return;
-    struct Running {
-        int& count;
-        explicit Running(int& c) : count(++c) {}
-        ~Running() { --count; }
-    };
-    {
-        const Running running(running_);
-        try {
-            handler();
-        } catch (const std::exception& error) {
-            platform_.process.fatalError(std::string("Unexpected error: ") + error.what());
-        }
-    }
+    prismvale::qt::runRules(running_, platform_.process, handler);
     showState();
 }
 

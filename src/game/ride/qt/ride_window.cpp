@@ -320,19 +320,7 @@ RideWindow::~RideWindow() = default;
 template <typename Handler>
 void RideWindow::run(Handler handler)
 {
-    struct Running {
-        int& count;
-        explicit Running(int& c) : count(++c) {}
-        ~Running() { --count; }
-    };
-    {
-        const Running running(running_);
-        try {
-            handler();
-        } catch (const std::exception& error) {
-            platform_.process.fatalError(std::string("Unexpected error: ") + error.what());
-        }
-    }
+    prismvale::qt::runRules(running_, platform_.process, handler);
     showState();
 }
 
