@@ -395,12 +395,17 @@ TEST_F(SdlAudioTest, AfterAThousandStartsAWavePlaysAtOnceTheLatestTuneSoundsAndN
 {
     const auto wave = tone(0.05, 660.0, 9000, 2);
     writeFile(file("One1.wav"), makeWave(wave, 2, Rate));
+    // A tune whose only note comes 2 s after its start: however soon the last start is loaded, the
+    // wave is heard alone, and the tune after it.
+    writeFile(file("Late.mid"), {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
+                                 'M', 'T', 'r', 'k', 0, 0, 0, 13,
+                                 0x83, 0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00});
     SdlAudio& sound = start();
     ASSERT_TRUE(sound.hasDevice());
     auto player = sound.createMidiPlayer();
     int failures = 0;
     player->onStartFailed([&] { ++failures; });
-    const std::string tune = DataFolder + "/Mid3.mid";
+    const std::string tune = file("Late.mid");
     ASSERT_TRUE(player->open("Sequencer", tune, MidiOptions{}));
     ASSERT_TRUE(player->play());
     sound.waitIdle();
@@ -414,9 +419,11 @@ TEST_F(SdlAudioTest, AfterAThousandStartsAWavePlaysAtOnceTheLatestTuneSoundsAndN
     }
     // Loading one tune takes tens of milliseconds: had the starts queued up, the wave would wait
     // for minutes behind them.
+    const std::size_t beforeWave = recorded().samples.size();
     const auto before = Clock::now();
     sound.playSync(file("One1.wav"));
     EXPECT_LT(Clock::now() - before, 3s) << "the wave waited behind the tune loads";
+    const std::size_t afterWave = recorded().samples.size();
     EXPECT_EQ(threadCount(), threads);
 
     sound.waitIdle();
@@ -425,7 +432,10 @@ TEST_F(SdlAudioTest, AfterAThousandStartsAWavePlaysAtOnceTheLatestTuneSoundsAndN
     EXPECT_TRUE(waitForSound(mark)) << "the latest start does not play";
     runUiJobs();
     EXPECT_EQ(failures, 0);
-    EXPECT_TRUE(finish().find(wave)) << "the wave was not heard";
+    // Sound before the wave's call returned (with a tenth of a second for the output's buffers)
+    // can only be the wave: the tune stays silent for 2 s.
+    const auto heard = finish().firstLoud(beforeWave);
+    EXPECT_TRUE(heard && *heard < afterWave + Rate / 5) << "the wave was not heard";
 }
 
 TEST_F(SdlAudioTest, EachPlayerStopsOnlyItsOwnTuneAndAGoneWindowTakesItsTuneAlong)
