@@ -1,7 +1,7 @@
 // High-score tables: decoding a full and a damaged file, and a whole game-end entry on a real disk.
 #include "fakes.h"
 #include "scores/score_entry.h"
-#include "shell/disk_files.h"
+#include "platform/disk_files.h"
 
 #include <benchmark/benchmark.h>
 

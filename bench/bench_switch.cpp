@@ -2,8 +2,8 @@
 // and has painted its board. Runs on the platform it is given (offscreen in the test run; under
 // Xvfb with a window manager through bench/switch.sh for real figures).
 #include "media/silent_audio.h"
-#include "shell/qt/program_shell.h"
-#include "shell/qt/qt_platform.h"
+#include "app/qt/program_shell.h"
+#include "platform/qt/qt_platform.h"
 
 #include <QAction>
 #include <QApplication>

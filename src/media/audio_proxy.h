@@ -3,7 +3,7 @@
 #pragma once
 
 #include "media/sound_module.h"
-#include "shell/services.h"
+#include "platform/services.h"
 
 #include <functional>
 #include <memory>

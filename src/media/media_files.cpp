@@ -1,7 +1,7 @@
 // Checks of the music and SoundFont files, and wave files made in memory.
 #include "media/media_files.h"
 
-#include "shell/regular_file.h"
+#include "platform/regular_file.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Sound effects and the background tune: the rules every game window follows to play them.
 #pragma once
 
-#include "shell/services.h"
+#include "platform/services.h"
 
 #include <string>
 #include <string_view>

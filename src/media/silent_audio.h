@@ -1,7 +1,7 @@
 // The sound output used when there is no sound device: everything succeeds and nothing is heard.
 #pragma once
 
-#include "shell/services.h"
+#include "platform/services.h"
 
 namespace prismvale::media {
 

@@ -2,7 +2,7 @@
 // first window is on screen.
 #pragma once
 
-#include "shell/services.h"
+#include "platform/services.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "scores/score_table.h"
-#include "shell/services.h"
+#include "platform/services.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The command line: the start window, the data folder, and wrong arguments.
-#include "shell/command_line.h"
+#include "app/command_line.h"
 
 #include <gtest/gtest.h>
 

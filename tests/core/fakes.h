@@ -2,7 +2,7 @@
 #pragma once
 
 #include "scores/score_entry.h"
-#include "shell/services.h"
+#include "platform/services.h"
 
 #include <gtest/gtest.h>
 

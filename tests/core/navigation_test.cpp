@@ -1,7 +1,7 @@
 // Navigation: the launcher, choosing a game, switching between the game windows and leaving.
 #include "fakes.h"
 #include "game/ride/ride_game.h"
-#include "shell/navigation.h"
+#include "app/navigation.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "fakes.h"
 #include "game/ride/ride_game.h"
 #include "ride_fixtures.h"
-#include "settings/options_rules.h"
+#include "game/ride/options_rules.h"
 
 #include <gtest/gtest.h>
 

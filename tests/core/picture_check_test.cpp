@@ -1,5 +1,5 @@
 // Picture bytes that a decoder would show only in part are refused before decoding.
-#include "shell/picture_check.h"
+#include "platform/picture_check.h"
 
 #include <gtest/gtest.h>
 

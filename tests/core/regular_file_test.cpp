@@ -1,5 +1,5 @@
 // Reading only ordinary files, never blocking and never past the limit.
-#include "shell/regular_file.h"
+#include "platform/regular_file.h"
 
 #include <gtest/gtest.h>
 

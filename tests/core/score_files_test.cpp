@@ -1,7 +1,7 @@
 // High-score files on a real disk: created when missing, never shortened, and every failure reported.
 #include "fakes.h"
 #include "scores/score_entry.h"
-#include "shell/disk_files.h"
+#include "platform/disk_files.h"
 
 #include <gtest/gtest.h>
 

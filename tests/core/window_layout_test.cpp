@@ -1,5 +1,5 @@
 // Window layout: the launcher's placement and the two resize steps in twips.
-#include "shell/window_layout.h"
+#include "app/window_layout.h"
 
 #include <gtest/gtest.h>
 

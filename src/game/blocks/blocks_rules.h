@@ -1,7 +1,7 @@
 // Blocks: the board algorithms (column pushes, Playline turn, line search, drop, growth) over plain values.
 #pragma once
 
-#include "shell/services.h"
+#include "platform/services.h"
 
 #include <array>
 #include <cstdint>

@@ -3,8 +3,8 @@
 
 #include "game/ride/ride_rules.h"
 #include "scores/score_entry.h"
-#include "settings/game_settings.h"
-#include "shell/services.h"
+#include "platform/game_settings.h"
+#include "platform/services.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Vuz Ezer: the board algorithms of a move (group search, collapse, end check) over plain values.
 #pragma once
 
-#include "shell/services.h"
+#include "platform/services.h"
 
 #include <array>
 #include <cstdint>

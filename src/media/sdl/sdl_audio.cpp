@@ -2,7 +2,7 @@
 #include "media/sdl/sdl_audio.h"
 
 #include "media/media_files.h"
-#include "shell/regular_file.h"
+#include "platform/regular_file.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -3,7 +3,7 @@
 
 #include "media/media_files.h"
 #include "media/sound_module.h"
-#include "shell/services.h"
+#include "platform/services.h"
 
 #include <cstddef>
 #include <functional>

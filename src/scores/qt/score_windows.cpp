@@ -1,7 +1,7 @@
 // The high-score list windows Scoreform and ScFrmb: the lines drawn once into a kept picture, shown modally.
 #include "scores/qt/score_windows.h"
 
-#include "shell/qt/qt_platform.h"
+#include "platform/qt/qt_platform.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

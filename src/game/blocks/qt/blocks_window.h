@@ -3,7 +3,7 @@
 
 #include "game/blocks/blocks_game.h"
 #include "scores/qt/score_windows.h"
-#include "shell/qt/qt_platform.h"
+#include "platform/qt/qt_platform.h"
 
 #include <QMainWindow>
 #include <QPixmap>

@@ -4,7 +4,7 @@
 #include "game/ride/ride_game.h"
 #include "game/ride/ride_preview.h"
 #include "scores/qt/score_windows.h"
-#include "shell/qt/qt_platform.h"
+#include "platform/qt/qt_platform.h"
 
 #include <QMainWindow>
 #include <QRegion>

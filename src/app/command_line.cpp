@@ -1,0 +1,62 @@
+// The program's command line: which window opens first, and where the data files are.
+#include "app/command_line.h"
+
+namespace prismvale {
+
+namespace {
+
+constexpr std::string_view DataDirOption = "--data-dir";
+
+ParsedCommandLine wrong(std::string what)
+{
+    return {std::nullopt, "prismvale: " + what + " (try 'prismvale --help')"};
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(std::span<const std::string> arguments)
+{
+    CommandLine options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else if (argument == "--vuz-ezer") {
+            options.start = StartWindow::VuzEzer;
+        } else if (argument == "--blocks") {
+            options.start = StartWindow::Blocks;
+        } else if (argument == DataDirOption) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+                return wrong("option '--data-dir' needs a folder");
+            options.dataDir = arguments[++i];
+        } else if (argument.starts_with(std::string(DataDirOption) + "=")) {
+            options.dataDir = argument.substr(DataDirOption.size() + 1);
+            if (options.dataDir.empty())
+                return wrong("option '--data-dir' needs a folder");
+        } else if (argument.starts_with("-")) {
+            return wrong("unknown option '" + argument + "'");
+        } else {
+            return wrong("unexpected argument '" + argument + "'");
+        }
+    }
+    return {options, {}};
+}
+
+std::string usageText()
+{
+    return "Usage: prismvale [OPTION]\n"
+           "A puzzle game with two modes, Vuz Ezer and Blocks.\n"
+           "\n"
+           "  --vuz-ezer       open the Vuz Ezer window at once\n"
+           "  --blocks         open the Blocks window at once\n"
+           "  --data-dir DIR   use DIR as the program folder: read the data files from it\n"
+           "                   and keep the high scores in it\n"
+           "  --help           show this help and end\n"
+           "  --version        show the version and end\n"
+           "\n"
+           "Without an option the game starts with its launcher.\n";
+}
+
+}  // namespace prismvale
