@@ -103,7 +103,7 @@ void reportUnexpected(const Services& services, const std::exception& error)
                              "Prismvale");
 }
 
-void showScoreform(const ScoreTable& table, int highlightRow, const Services& services, ScoreLists& lists,
+void showScoreform(const ScoreTable& table, int highlightRow, ScoreLists& lists,
                    const std::function<void()>& playagain)
 {
     lists.showScoreform(listLines(table, highlightRow), [&] {
@@ -190,7 +190,7 @@ bool ShowScoreFile(int highlightRow, const Services& services, ScoreLists& lists
     const std::optional<ScoreTable> table = readForList(services, RideScoreFile);
     if (!table)
         return false;
-    showScoreform(*table, highlightRow, services, lists, [&] { Playagain(services, pressStart); });
+    showScoreform(*table, highlightRow, lists, [&] { Playagain(services, pressStart); });
     return true;
 }
 
@@ -218,7 +218,7 @@ void AddToScoreFile(std::int32_t Ridescore, const Services& services, ScoreLists
     endOfGame(
         RideSide, Ridescore, services,
         [&](const ScoreTable& table, int row, const std::function<void()>& question) {
-            showScoreform(table, row, services, lists, question);
+            showScoreform(table, row, lists, question);
         },
         [&] { Playagain(services, pressStart); });
 }
