@@ -2,6 +2,8 @@
 // and one paint of the board.
 #include "game/blocks/qt/blocks_window.h"
 #include "media/silent_audio.h"
+#include "bench_support.h"
+#include "paint_counter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,20 +18,8 @@
 namespace {
 
 using namespace prismvale;
-
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+using prismvale::bench::median;
+using prismvale::testing::PaintCounter;
 
 struct Fixture {
     GameSettings settings;
@@ -46,14 +36,6 @@ struct Fixture {
 };
 
 Fixture* shared = nullptr;
-
-double median(std::vector<double> times)
-{
-    if (times.empty())
-        return 0;
-    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
-    return times[times.size() / 2];
-}
 
 /* From the key press to the end of the board's next paint; keys: Right and Left in turn (`pushes`
    0), or Up and Down in turn on column 3 of a board without lines (`pushes` 1). */

@@ -3,6 +3,8 @@
 // move until the board shows the new group preview.
 #include "game/ride/qt/ride_window.h"
 #include "media/silent_audio.h"
+#include "bench_support.h"
+#include "paint_counter.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -18,21 +20,8 @@
 namespace {
 
 using namespace prismvale;
-
-/* Counts the paints of a widget. */
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+using prismvale::bench::median;
+using prismvale::testing::PaintCounter;
 
 /* One window over the build folder, sound and music off. */
 struct Fixture {
@@ -86,14 +75,6 @@ void put(ride::RideGame& game, const Position& position)
     game.board = position.board;
     game.Image1 = position.views;
     game.Columnlimit = position.columnLimit;
-}
-
-double median(std::vector<double> times)
-{
-    if (times.empty())
-        return 0;
-    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
-    return times[times.size() / 2];
 }
 
 /* From the mouse press on the cell's view to the end of the board's next paint. */

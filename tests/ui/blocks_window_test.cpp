@@ -2,6 +2,7 @@
 #include "blocks_fixtures.h"
 #include "game/blocks/qt/blocks_window.h"
 #include "ui_support.h"
+#include "paint_counter.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -19,24 +20,10 @@
 
 using namespace prismvale;
 using namespace prismvale::blocks;
+using prismvale::testing::PaintCounter;
 using blocks::fixtures::setPlayline;
 
 namespace {
-
-/* Counts the paints of a widget. */
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 /* Answers the modal windows as they open, polling every 10 ms; `answer` gets each new one once. */
 class ModalAnswerer final : public QObject {
