@@ -24,7 +24,9 @@ std::string previewText(const MovePreview& preview)
 {
     if (preview.group.count == 0)
         return {};
-    std::string text = "+" + std::to_string(preview.points);
+    // Appended rather than "+" + ...: g++ 12 at -O3 warns falsely about that form (-Wrestrict).
+    std::string text = "+";
+    text += std::to_string(preview.points);
     if (preview.clearsBoard)
         text += " \u00b7 clears the board +5000";
     return text;
