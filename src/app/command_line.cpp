@@ -1,4 +1,4 @@
-// The program's command line: which window opens first, and where the data files are.
+// The program's command line: which window opens first, where the data files are, which language.
 #include "app/command_line.h"
 
 namespace prismvale {
@@ -6,6 +6,20 @@ namespace prismvale {
 namespace {
 
 constexpr std::string_view DataDirOption = "--data-dir";
+constexpr std::string_view LanguageOption = "--lang";
+
+/* A language code as locales write it: "de", "pt_BR", "sr@latin", "de_DE.UTF-8". */
+bool isLanguageCode(std::string_view code)
+{
+    if (code.empty() || code.size() > 32 || !((code[0] >= 'a' && code[0] <= 'z') || (code[0] >= 'A' && code[0] <= 'Z')))
+        return false;
+    for (char c : code) {
+        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit && c != '_' && c != '-' && c != '.' && c != '@')
+            return false;
+    }
+    return true;
+}
 
 ParsedCommandLine wrong(std::string what)
 {
@@ -35,6 +49,13 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments)
             options.dataDir = argument.substr(DataDirOption.size() + 1);
             if (options.dataDir.empty())
                 return wrong("option '--data-dir' needs a folder");
+        } else if (argument == LanguageOption || argument.starts_with(std::string(LanguageOption) + "=")) {
+            const bool joined = argument != LanguageOption;
+            if (!joined && i + 1 >= arguments.size())
+                return wrong("option '--lang' needs a language code, such as de or fr");
+            options.language = joined ? argument.substr(LanguageOption.size() + 1) : arguments[++i];
+            if (!isLanguageCode(options.language))
+                return wrong("option '--lang' needs a language code, such as de or fr");
         } else if (argument.starts_with("-")) {
             return wrong("unknown option '" + argument + "'");
         } else {
@@ -53,6 +74,8 @@ std::string usageText()
            "  --blocks         open the Blocks window at once\n"
            "  --data-dir DIR   use DIR as the program folder: read the data files from it\n"
            "                   and keep the high scores in it\n"
+           "  --lang CODE      show the windows in language CODE (de, en, es, fr, ...)\n"
+           "                   instead of the desktop's language\n"
            "  --help           show this help and end\n"
            "  --version        show the version and end\n"
            "\n"

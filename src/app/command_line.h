@@ -1,4 +1,4 @@
-// The program's command line: which window opens first, and where the data files are.
+// The program's command line: which window opens first, where the data files are, which language.
 #pragma once
 
 #include <optional>
@@ -22,6 +22,7 @@ struct CommandLine {
     bool help = false;    /* --help: print the usage and end */
     bool version = false; /* --version: print the version and end */
     std::string dataDir;  /* --data-dir DIR; "" when not given */
+    std::string language; /* --lang CODE ("de", "fr_CA"): the language of the windows; "" for the desktop's */
 };
 
 struct ParsedCommandLine {

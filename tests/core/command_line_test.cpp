@@ -60,5 +60,34 @@ TEST(CommandLine, WrongArgumentsGiveOneLineNamingThem)
     }
 }
 
+TEST(CommandLine, LangNamesTheLanguageOfTheWindows)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> good = {
+        {{}, ""},
+        {{"--lang", "de"}, "de"},
+        {{"--lang=fr"}, "fr"},
+        {{"--lang", "pt_BR", "--blocks"}, "pt_BR"},
+        {{"--lang", "de_DE.UTF-8"}, "de_DE.UTF-8"},
+        {{"--lang", "sr@latin"}, "sr@latin"},
+        {{"--lang", "de", "--lang", "es"}, "es"},
+    };
+    for (const auto& [arguments, language] : good) {
+        SCOPED_TRACE(arguments.empty() ? "(none)" : arguments.back());
+        const ParsedCommandLine parsed = parse(arguments);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->language, language);
+    }
+    // A missing or odd code is a wrong option, not a file name or a second option taken as a code.
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--lang"}, {"--lang="}, {"--lang", ""}, {"--lang", "--blocks"},
+                                               {"--lang", "../../etc/x"}, {"--lang", "de fr"}}) {
+        SCOPED_TRACE(arguments.back());
+        const ParsedCommandLine parsed = parse(arguments);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_NE(parsed.error.find("--lang"), std::string::npos) << parsed.error;
+    }
+    EXPECT_NE(usageText().find("--lang CODE"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace prismvale

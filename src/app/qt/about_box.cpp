@@ -5,12 +5,15 @@
 #include "app/qt/key_button.h"
 #include "platform/qt/qt_platform.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace prismvale::qt {
 
@@ -22,6 +25,20 @@ QFont designFont(double points)
     font.setPointSizeF(points);
     font.setBold(true);
     return font;
+}
+
+/* The About box's English texts are navigation.h's; these marks hand them to the translations. */
+[[maybe_unused]] constexpr const char* AboutTexts[] = {
+    QT_TRANSLATE_NOOP("Form2", "About Prismvale 1.2"),
+    QT_TRANSLATE_NOOP("Form2", "OK"),
+    QT_TRANSLATE_NOOP("Form2", "\nAlthough this software is tested throughly there still might be some bugs\n\n"
+                               "caused by using this software."),
+};
+
+/* One of the texts above in the player's language. */
+QString aboutText(std::string_view english)
+{
+    return QCoreApplication::translate("Form2", std::string(english).c_str());
 }
 
 void setTextColour(QWidget* widget, QColor colour)
@@ -38,7 +55,7 @@ AboutBox::AboutBox(QWidget* parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QString::fromLatin1(AboutCaption.data(), static_cast<int>(AboutCaption.size())));
+    setWindowTitle(aboutText(AboutCaption));
     setWindowIcon(QIcon(QStringLiteral(":/window/program_icon.png")));
     setSizeGripEnabled(false);
     resize(px(3480), px(3570));
@@ -95,7 +112,7 @@ AboutBox::AboutBox(QWidget* parent)
     textPalette.setColor(QPalette::Base, QColor(212, 208, 200));
     text1->setPalette(textPalette);
 
-    auto* command1 = new PushButton(QStringLiteral("OK"), this);
+    auto* command1 = new PushButton(aboutText("OK"), this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(px(240), px(2640), px(2895), px(375));
     command1->setFont(designFont(9.75));
@@ -109,8 +126,9 @@ AboutBox::AboutBox(QWidget* parent)
 void AboutBox::Form_Load()
 {
     // Stored with CR LF between the lines; the text box takes plain line breaks.
-    QString text = QString::fromLatin1(AboutText.data(), static_cast<int>(AboutText.size()));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString english = QString::fromLatin1(AboutText.data(), static_cast<int>(AboutText.size()));
+    english.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString text = aboutText(english.toStdString());
     findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(text);
 }
 

@@ -2,30 +2,34 @@
 #include "app/qt/game_menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <string_view>
 
 namespace prismvale::qt {
 
 namespace {
 
-void addEntry(QWidget& parent, const MenuEntry& entry)
+void addEntry(QWidget& parent, const MenuEntry& entry, const char* context)
 {
     const QString name = QString::fromLatin1(entry.name);
-    const QString caption = QString::fromLatin1(entry.caption);
-    if (caption == QLatin1String("-")) {
+    if (entry.caption == std::string_view("-")) {
         QAction* separator = parent.addAction(QString());
         separator->setSeparator(true);
         separator->setObjectName(name);
         return;
     }
+    // The caption in the player's language, with its own access key.
+    const QString caption = QCoreApplication::translate(context, entry.caption);
     if (!entry.children.empty()) {
         auto* menu = new QMenu(caption, &parent);
         menu->setObjectName(name);
         menu->menuAction()->setObjectName(name);
         for (const MenuEntry& child : entry.children)
-            addEntry(*menu, child);
+            addEntry(*menu, child, context);
         if (auto* bar = qobject_cast<QMenuBar*>(&parent))
             bar->addMenu(menu);
         else
@@ -60,32 +64,44 @@ void addStandardShortcuts(QMenuBar& bar, const char* newGame)
 
 }  // namespace
 
-void buildMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries)
+void buildMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries, const char* context)
 {
     for (const MenuEntry& entry : entries)
-        addEntry(bar, entry);
+        addEntry(bar, entry, context);
 }
 
 void buildRideMenu(QMenuBar& bar, const RideMenuCommands& c)
 {
     buildMenuBar(bar, {
-                          {"mnunew", "New &Game", {}, {{"mnuride", "Vuz Ezer", c.newGame}, {"mnublocks", "Blocks", c.switchToBlocks}}},
-                          {"mnuoptions", "&Options", c.options},
-                          {"mnuhighscore", "H&ighscore", c.highscore},
-                          {"mnuhelp", "&Help", {}, {{"mnuhow", "Ho&w", c.help}, {"mnus", "-", {}}, {"mnuabout", "&About", c.about}}},
-                          {"mnuexit", "E&xit", c.exit},
-                      });
+                          {"mnunew", QT_TRANSLATE_NOOP("Form1", "New &Game"), {},
+                           {{"mnuride", QT_TRANSLATE_NOOP("Form1", "Vuz Ezer"), c.newGame},
+                            {"mnublocks", QT_TRANSLATE_NOOP("Form1", "Blocks"), c.switchToBlocks}}},
+                          {"mnuoptions", QT_TRANSLATE_NOOP("Form1", "&Options"), c.options},
+                          {"mnuhighscore", QT_TRANSLATE_NOOP("Form1", "H&ighscore"), c.highscore},
+                          {"mnuhelp", QT_TRANSLATE_NOOP("Form1", "&Help"), {},
+                           {{"mnuhow", QT_TRANSLATE_NOOP("Form1", "Ho&w"), c.help},
+                            {"mnus", "-", {}},
+                            {"mnuabout", QT_TRANSLATE_NOOP("Form1", "&About"), c.about}}},
+                          {"mnuexit", QT_TRANSLATE_NOOP("Form1", "E&xit"), c.exit},
+                      },
+                 "Form1");
     addStandardShortcuts(bar, "mnuride");
 }
 
 void buildBlocksMenu(QMenuBar& bar, const BlocksMenuCommands& c)
 {
     buildMenuBar(bar, {
-                          {"mnunew", "&New Game", {}, {{"mnublocks", "Blocks", c.newGame}, {"mnuride", "Vuz Ezer", c.switchToRide}}},
-                          {"mnuoptions", "Options", c.options},
-                          {"mnuhelp", "&Help", {}, {{"mnuhow", "How?", c.help}, {"f", "-", {}}, {"mnuabout", "&About", c.about}}},
-                          {"mnuexit", "&Exit", c.exit},
-                      });
+                          {"mnunew", QT_TRANSLATE_NOOP("Frmblocks", "&New Game"), {},
+                           {{"mnublocks", QT_TRANSLATE_NOOP("Frmblocks", "Blocks"), c.newGame},
+                            {"mnuride", QT_TRANSLATE_NOOP("Frmblocks", "Vuz Ezer"), c.switchToRide}}},
+                          {"mnuoptions", QT_TRANSLATE_NOOP("Frmblocks", "Options"), c.options},
+                          {"mnuhelp", QT_TRANSLATE_NOOP("Frmblocks", "&Help"), {},
+                           {{"mnuhow", QT_TRANSLATE_NOOP("Frmblocks", "How?"), c.help},
+                            {"f", "-", {}},
+                            {"mnuabout", QT_TRANSLATE_NOOP("Frmblocks", "&About"), c.about}}},
+                          {"mnuexit", QT_TRANSLATE_NOOP("Frmblocks", "&Exit"), c.exit},
+                      },
+                 "Frmblocks");
     addStandardShortcuts(bar, "mnublocks");
 }
 

@@ -17,9 +17,10 @@ struct MenuEntry {
     std::vector<MenuEntry> children = {};
 };
 
-/* Fills `bar` with `entries` in order. Entries on the bar itself without children run their command
-   at once when chosen. No entry is disabled or checkable. */
-void buildMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries);
+/* Fills `bar` with `entries` in order, each caption translated in `context` (the window's design
+   name). Entries on the bar itself without children run their command at once when chosen. No
+   entry is disabled or checkable. */
+void buildMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries, const char* context);
 
 struct RideMenuCommands {
     std::function<void()> newGame, switchToBlocks, options, highscore, help, about, exit;

@@ -6,6 +6,7 @@
 #include "app/window_layout.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -84,12 +85,12 @@ Launcher::Launcher(QWidget* parent)
         double left;
         QColor back;
     };
-    const Game games[2] = {{"Vuz Ezer", ":/window/launcher_ride.png", 848, QColor(255, 192, 128)},
-                           {"Blocks", ":/window/launcher_blocks.png", 2640, QColor(192, 192, 255)}};
+    const Game games[2] = {{QT_TRANSLATE_NOOP("Form3", "Vuz Ezer"), ":/window/launcher_ride.png", 848, QColor(255, 192, 128)},
+                           {QT_TRANSLATE_NOOP("Form3", "Blocks"), ":/window/launcher_blocks.png", 2640, QColor(192, 192, 255)}};
     for (int i = 0; i < 2; ++i) {
         auto* button = new PictureButton(this);
         button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        button->setText(QString::fromLatin1(games[i].caption));
+        button->setText(QCoreApplication::translate("Form3", games[i].caption));
         button->setIcon(QIcon(QString::fromLatin1(games[i].picture)));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -102,14 +103,14 @@ Launcher::Launcher(QWidget* parent)
         command1_[static_cast<std::size_t>(i)] = button;
     }
 
-    auto* command2 = new PushButton(QStringLiteral("Exit"), this);
+    auto* command2 = new PushButton(QCoreApplication::translate("Form3", "Exit"), this);
     command2->setObjectName(QStringLiteral("Command2"));
     command2->setGeometry(pixels(120, 360, 1095, 495));
     command2->setFont(buttonFont());
     setBackColour(command2, QColor(255, 255, 192));
     connect(command2, &QAbstractButton::clicked, this, &Launcher::exitChosen);
 
-    auto* command3 = new PushButton(QStringLiteral("About"), this);
+    auto* command3 = new PushButton(QCoreApplication::translate("Form3", "About"), this);
     command3->setObjectName(QStringLiteral("Command3"));
     command3->setGeometry(pixels(3960, 360, 1095, 495));
     command3->setFont(buttonFont());

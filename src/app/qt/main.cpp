@@ -7,6 +7,7 @@
 #include "platform/install_layout.h"
 #include "app/qt/program_shell.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/translation.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -119,6 +120,9 @@ int main(int argc, char* argv[])
         .xdgDataHome = xdgDataHome != nullptr ? xdgDataHome : "",
         .home = prismvale::homeFolder(),
     });
+    // The windows speak the player's language: the one --lang names, else the desktop's.
+    prismvale::qt::installTranslations(app, QString::fromStdString(layout.dataFolder),
+                                       prismvale::qt::wantedLanguages(QString::fromStdString(options.language)));
 
     // The sound libraries are loaded once the first window is on screen; until then a stand-in
     // takes what the rules ask for and hands it on, in order.

@@ -3,6 +3,7 @@
 
 #include "platform/picture_check.h"
 #include "platform/regular_file.h"
+#include "platform/qt/translation.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -114,23 +115,23 @@ QPixmap windowPicture(const QString& resource)
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& title)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, rulesText(title), rulesText(text), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
 }
 
 void QtDialogs::message(const std::string& text, const std::string& title)
 {
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Warning, rulesText(title), rulesText(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 
 std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
-                                               QString::fromStdString(prompt), QLineEdit::Normal, QString(), &ok);
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), rulesText(title), rulesText(prompt),
+                                               QLineEdit::Normal, QString(), &ok);
     return ok ? text.toStdString() : std::string();
 }
 
@@ -144,8 +145,9 @@ Rgb QtDialogs::pickColour(Rgb current)
 
 void QtDocuments::open(const std::string& path)
 {
-    // Only an ordinary file goes to the viewer: a missing page opens nothing and says nothing.
-    const QString file = QString::fromStdString(path);
+    // Only an ordinary file goes to the viewer: a missing page opens nothing and says nothing. A page
+    // in the windows' language, beside the English one, goes in its place.
+    const QString file = localizedDocument(QString::fromStdString(path));
     if (!QFileInfo(file).isFile())
         return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
@@ -160,8 +162,7 @@ void QtProcess::endProgram()
 void QtProcess::fatalError(const std::string& message)
 {
     failing_ = true;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Prismvale"), QString::fromStdString(message),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Prismvale"), rulesText(message), QMessageBox::Ok);
     box.exec();
     exitNow(EXIT_FAILURE);
 }

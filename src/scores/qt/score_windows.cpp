@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPushButton>
 
@@ -76,11 +77,12 @@ void ScoreListWindow::closeEvent(QCloseEvent* event)
 }
 
 Scoreform::Scoreform(const ListLines& lines, std::function<void()> closing)
-    : ScoreListWindow(QStringLiteral("Scoreform"), QStringLiteral("Highscore Vuz Ezer"), QSize(px(3510), px(3975)),
+    : ScoreListWindow(QStringLiteral("Scoreform"), QCoreApplication::translate("Scoreform", "Highscore Vuz Ezer"),
+                      QSize(px(3510), px(3975)),
                       designFont(Pixels975, true), lines),
       whileClosing_(std::move(closing))
 {
-    command1_->setText(QStringLiteral(" Close"));
+    command1_->setText(QCoreApplication::translate("Scoreform", " Close"));
     command1_->setFont(designFont(Pixels825, false));
     command1_->setGeometry(px(308), px(3360), px(2895), px(495));
     connect(command1_, &QPushButton::clicked, this, &QWidget::close);
@@ -94,10 +96,11 @@ void Scoreform::closing()
 }
 
 ScFrmb::ScFrmb(const ListLines& lines)
-    : ScoreListWindow(QStringLiteral("ScFrmb"), QStringLiteral("Highscore Blocks"), QSize(px(3450), px(4425)),
+    : ScoreListWindow(QStringLiteral("ScFrmb"), QCoreApplication::translate("ScFrmb", "Highscore Blocks"),
+                      QSize(px(3450), px(4425)),
                       designFont(Pixels825, false), lines)
 {
-    command1_->setText(QStringLiteral("CLOSE"));
+    command1_->setText(QCoreApplication::translate("ScFrmb", "CLOSE"));
     command1_->setFont(designFont(Pixels825, true));
     command1_->setGeometry(px(120), px(3840), px(2895), px(495));
     connect(command1_, &QPushButton::clicked, this, [this] {
