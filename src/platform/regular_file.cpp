@@ -20,7 +20,7 @@ std::string readRegularFile(const std::string& path, std::size_t limit, std::vec
         int fd;
         ~FdCloser() { ::close(fd); }
     } closer{fd};
-    return readRegularFd(fd, limit, bytes);
+    return readRegularFd(systemFileCalls(), fd, limit, bytes);
 }
 
 std::string notARegularFile(bool folder)
@@ -28,10 +28,10 @@ std::string notARegularFile(bool folder)
     return folder ? std::strerror(EISDIR) : "it is not an ordinary file";
 }
 
-std::string readRegularFd(int fd, std::size_t limit, std::vector<std::uint8_t>& bytes)
+std::string readRegularFd(FileCalls& calls, int fd, std::size_t limit, std::vector<std::uint8_t>& bytes)
 {
     struct stat info {};
-    if (::fstat(fd, &info) != 0)
+    if (calls.fstat(fd, &info) != 0)
         return std::strerror(errno);
     if (!S_ISREG(info.st_mode))
         return notARegularFile(S_ISDIR(info.st_mode));
@@ -39,7 +39,7 @@ std::string readRegularFd(int fd, std::size_t limit, std::vector<std::uint8_t>& 
     std::vector<std::uint8_t> read(size < limit ? size : limit);
     std::size_t done = 0;
     while (done < read.size()) {
-        const ssize_t got = ::pread(fd, read.data() + done, read.size() - done, static_cast<off_t>(done));
+        const ssize_t got = calls.pread(fd, read.data() + done, read.size() - done, static_cast<off_t>(done));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -54,11 +54,12 @@ std::string readRegularFd(int fd, std::size_t limit, std::vector<std::uint8_t>& 
     return {};
 }
 
-std::string readWantedFd(int fd, const std::function<std::size_t(std::span<const std::uint8_t>)>& wanted,
+std::string readWantedFd(FileCalls& calls, int fd,
+                         const std::function<std::size_t(std::span<const std::uint8_t>)>& wanted,
                          std::vector<std::uint8_t>& bytes, std::size_t step)
 {
     struct stat info {};
-    if (::fstat(fd, &info) != 0)
+    if (calls.fstat(fd, &info) != 0)
         return std::strerror(errno);
     if (!S_ISREG(info.st_mode))
         return notARegularFile(S_ISDIR(info.st_mode));
@@ -71,7 +72,7 @@ std::string readWantedFd(int fd, const std::function<std::size_t(std::span<const
         read.resize(std::max(need, done + step));
         std::size_t filled = done;
         while (filled < read.size()) {
-            const ssize_t got = ::pread(fd, read.data() + filled, read.size() - filled, static_cast<off_t>(filled));
+            const ssize_t got = calls.pread(fd, read.data() + filled, read.size() - filled, static_cast<off_t>(filled));
             if (got < 0) {
                 if (errno == EINTR)
                     continue;

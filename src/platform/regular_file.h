@@ -1,6 +1,8 @@
 // Reading a file that must be an ordinary file of bounded size, without ever blocking.
 #pragma once
 
+#include "platform/file_calls.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -17,13 +19,13 @@ namespace prismvale {
 std::string readRegularFile(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& bytes);
 
 /* The same for a file already open as descriptor `fd` (opened with O_NONBLOCK), read from its
-   first byte; the descriptor stays open. */
-std::string readRegularFd(int fd, std::size_t limit, std::vector<std::uint8_t>& bytes);
+   first byte through `calls`; the descriptor stays open. */
+std::string readRegularFd(FileCalls& calls, int fd, std::size_t limit, std::vector<std::uint8_t>& bytes);
 
 /* Reads from the start of the open file `fd`, which must be a regular file, in steps until it has
    as many bytes as `wanted` asks for (judged from the bytes read so far) or the file ends. Each
    step reads on from the last one, at least `step` bytes, so a short table comes in one read. */
-std::string readWantedFd(int fd, const std::function<std::size_t(std::span<const std::uint8_t>)>& wanted,
+std::string readWantedFd(FileCalls& calls, int fd, const std::function<std::size_t(std::span<const std::uint8_t>)>& wanted,
                          std::vector<std::uint8_t>& bytes, std::size_t step = 4096);
 
 /* Reason given for something that is no regular file: a folder, a FIFO, a device, a socket. */

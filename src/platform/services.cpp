@@ -13,6 +13,16 @@ std::string dataPath(std::string_view folder, std::string_view name)
     return path;
 }
 
+FileResult ProgramFiles::updateBinary(std::string_view name, const BytesWanted& wanted, const BytesChange& change)
+{
+    // Files that only one copy of the game can reach need no lock.
+    std::vector<std::uint8_t> bytes;
+    if (FileResult read = readBinary(name, wanted, bytes); !read.ok())
+        return read;
+    const std::optional<std::vector<std::uint8_t>> changed = change(bytes);
+    return changed ? writeBinary(name, *changed) : FileResult{};
+}
+
 int randomColour(Random& random, int n)
 {
     return static_cast<int>(random.next() * n) + 1;

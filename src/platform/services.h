@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -67,6 +68,10 @@ struct FileResult {
    has a longest form), so no file is read without end. */
 using BytesWanted = std::function<std::size_t(std::span<const std::uint8_t> start)>;
 
+/* What an update makes of the first bytes of a file: the bytes to write from its first byte, or
+   nothing to leave the file as it is. */
+using BytesChange = std::function<std::optional<std::vector<std::uint8_t>>(std::span<const std::uint8_t> start)>;
+
 /* The game's files: the data files it reads, and the binary high-score files it reads and writes.
    In a portable program folder both are that folder; in a system install the data files are shared
    and read-only, and the high-score files live in the player's own data folder. Only regular files
@@ -87,6 +92,11 @@ public:
     /* Writes `bytes` from the first byte of the file, creating it when missing; the file is never
        shortened. A write that fails part of the way leaves the file as it was. */
     virtual FileResult writeBinary(std::string_view name, std::span<const std::uint8_t> bytes) = 0;
+    /* Reads the file as readBinary does, then writes what `change` makes of those bytes as
+       writeBinary does, with no other copy of the game changing the file between the read and the
+       write. Never waits for long: a file another copy keeps busy fails with CannotWrite. A file
+       that may be read but not written fails before `change` runs. */
+    virtual FileResult updateBinary(std::string_view name, const BytesWanted& wanted, const BytesChange& change);
 };
 
 /* Path of a data file: the folder, then the name; a leading backslash or slash of the name stands

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,15 @@ void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+/* `old` with `bytes` written over it from its first byte: a file is never shortened. */
+std::vector<std::uint8_t> overwrittenBy(std::vector<std::uint8_t> old, const std::vector<std::uint8_t>& bytes)
+{
+    if (old.size() < bytes.size())
+        old.resize(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), old.begin());
+    return old;
 }
 
 /* Files of this process may not grow beyond `bytes` while it lives, as on a full disk. */
@@ -240,6 +250,118 @@ TEST(DiskScoreFiles, ReadOnlyFolderCannotCreateTheFile)
               failed(FileFailure::CannotCreate, "Permission denied"));
     fs::permissions(folder.path(), fs::perms::owner_all);
     EXPECT_FALSE(fs::exists(folder.path() / "highscore.dat"));
+}
+
+/* Every name in `folder`, sorted. */
+std::vector<std::string> namesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(DiskScoreFiles, SymbolicLinkStaysAndItsTargetTakesTheTable)
+{
+    TempFolder folder;
+    const fs::path game = folder.path() / "game";
+    const fs::path kept = folder.path() / "kept";
+    fs::create_directories(game);
+    fs::create_directories(kept);
+    const struct {
+        const char* name;
+        fs::path link;
+        bool targetThere;
+    } cases[] = {
+        {"relative link", "../kept/scores.dat", true},
+        {"absolute link", kept / "scores.dat", true},
+        {"link to a link", "../kept/via.dat", true},
+        {"link to a missing file", "../kept/scores.dat", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(game / "highscore.dat");
+        fs::remove(kept / "scores.dat");
+        fs::remove(kept / "via.dat");
+        fs::create_symlink(c.link, game / "highscore.dat");
+        fs::create_symlink("scores.dat", kept / "via.dat");
+        if (c.targetThere)
+            writeFile(kept / "scores.dat", encodeTable(twoEntries()));
+
+        DiskFiles files(game.string());
+        const auto bytes = encodeTable(ScoreTable{{{{"NEW.......", 9}}}});
+        ASSERT_EQ(files.writeBinary("highscore.dat", bytes), Ok);
+        EXPECT_EQ(fs::read_symlink(game / "highscore.dat"), c.link);
+        EXPECT_TRUE(fs::is_symlink(kept / "via.dat"));
+        EXPECT_EQ(contentOf(kept / "scores.dat"), c.targetThere ? overwrittenBy(encodeTable(twoEntries()), bytes) : bytes);
+        EXPECT_EQ(namesIn(game), std::vector<std::string>{"highscore.dat"});
+        EXPECT_EQ(namesIn(kept), (std::vector<std::string>{"scores.dat", "via.dat"}));
+    }
+}
+
+TEST(DiskScoreFiles, NewFileTakesTheOldOnesPlaceAndPermissionBits)
+{
+    TempFolder folder;
+    DiskFiles files(folder.path().string());
+    const fs::path path = folder.path() / "highscore.dat";
+    for (const auto bits : {fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                                | fs::perms::group_write | fs::perms::others_read}) {
+        writeFile(path, encodeTable(twoEntries()));
+        fs::permissions(path, bits);
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+        ScoreTable table = twoEntries();
+        table.entries[2] = {"THIRD.....", 20};
+        ASSERT_EQ(files.writeBinary("highscore.dat", encodeTable(table)), Ok);
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_NE(after.st_ino, before.st_ino) << "a new file was renamed over the old one";
+        EXPECT_EQ(fs::status(path).permissions(), bits);
+        EXPECT_EQ(contentOf(path), encodeTable(table));
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"highscore.dat"});
+    }
+}
+
+TEST(DiskScoreFiles, FileWithASecondNameIsWrittenInPlaceSoBothShowTheTable)
+{
+    TempFolder folder;
+    DiskFiles files(folder.path().string());
+    writeFile(folder.path() / "highscore.dat", encodeTable(twoEntries()));
+    fs::create_hard_link(folder.path() / "highscore.dat", folder.path() / "shared.dat");
+    const auto bytes = encodeTable(ScoreTable{{{{"NEW.......", 900}}}});
+    ASSERT_EQ(files.writeBinary("highscore.dat", bytes), Ok);
+    EXPECT_EQ(contentOf(folder.path() / "shared.dat"), overwrittenBy(encodeTable(twoEntries()), bytes));
+    EXPECT_EQ(fs::hard_link_count(folder.path() / "highscore.dat"), 2u);
+}
+
+TEST(DiskScoreFiles, ReadOnlyFolderWithAWritableFileWritesItInPlace)
+{
+    // A score file shared by a group in a system folder that takes no new file.
+    TempFolder folder;
+    if (permissionsAreIgnored(folder.path()))
+        GTEST_SKIP() << "running as the superuser: a read-only folder still takes new files";
+    DiskFiles files(folder.path().string());
+    const fs::path path = folder.path() / "highscore.dat";
+    writeFile(path, encodeTable(twoEntries()));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                              | fs::perms::group_write | fs::perms::others_read);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+
+    ScoreTable table = twoEntries();
+    table.entries[0] = {"BEST......", 1000};
+    const FileResult written = files.writeBinary("highscore.dat", encodeTable(table));
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_EQ(written, Ok);
+    EXPECT_EQ(contentOf(path), encodeTable(table));
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"highscore.dat"});
 }
 
 class ScoreFlowOnDisk : public ::testing::Test {
