@@ -52,16 +52,12 @@ std::optional<ScoreTable> readForList(const Services& services, std::string_view
                                                                                  : std::vector<std::uint8_t>());
 }
 
-bool writeTable(const Services& services, std::string_view file, const ScoreTable& table)
+/* Tells the player that the result could not be saved in the side's file, and why. */
+void reportSaveFailure(const Services& services, std::string_view file, const FileResult& result)
 {
-    const std::vector<std::uint8_t> bytes = encodeTable(table);
-    if (const FileResult result = services.files.writeBinary(file, bytes); !result.ok()) {
-        services.dialogs.message("Your result cannot be saved in the high-score list \"" + filePath(services, file)
-                                     + "\":\n" + result.reason + ".",
-                                 "Prismvale");
-        return false;
-    }
-    return true;
+    services.dialogs.message("Your result cannot be saved in the high-score list \"" + filePath(services, file)
+                                 + "\":\n" + result.reason + ".",
+                             "Prismvale");
 }
 
 /* The table after a result was entered, and the row taken (-1 when the score did not rank). */
@@ -81,15 +77,26 @@ std::optional<Entered> enterResult(const Side& side, std::int32_t score, const S
         return std::nullopt;
     }
     Entered entered{decodeTable(bytes), -1};
-    entered.row = rankOf(entered.table, score);
-    if (entered.row < 0)
+    if (rankOf(entered.table, score) < 0)
         return entered;
-    ScoreTable& table = entered.table;
-    insertAt(table, entered.row, {});
     const std::string typed = services.dialogs.inputBox(std::string(side.prompt), "New High Score");
-    table.entries[static_cast<std::size_t>(entered.row)] = {normaliseName(typed), storedScore(score)};
-    if (!writeTable(services, side.file, table))
+    const ScoreEntry entry{normaliseName(typed), storedScore(score)};
+    // Another copy of the game may have saved a result while the name was typed: the table is read
+    // again with the file locked, and the result goes where it ranks now.
+    const FileResult result = services.files.updateBinary(
+        side.file, tableBytesWanted,
+        [&](std::span<const std::uint8_t> now) -> std::optional<std::vector<std::uint8_t>> {
+            entered.table = decodeTable(now);
+            entered.row = rankOf(entered.table, score);
+            if (entered.row < 0)
+                return std::nullopt;
+            insertAt(entered.table, entered.row, entry);
+            return encodeTable(entered.table);
+        });
+    if (!result.ok()) {
+        reportSaveFailure(services, side.file, result);
         return std::nullopt;
+    }
     return entered;
 }
 

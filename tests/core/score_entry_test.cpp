@@ -294,18 +294,79 @@ TEST_F(ScoreEntryFlow, FileThatFailsIsReportedAndTheQuestionStillComes)
     }
 }
 
-TEST_F(ScoreEntryFlow, TheWholeGameEndReadsTheFileOnceAndListsWhatItWrote)
+TEST_F(ScoreEntryFlow, TheWholeGameEndReadsTheFileBeforeTheNameAndToSaveAndListsWhatItWrote)
 {
     store(RideScoreFile, tableOf({100, 50}));
     store(BlocksScoreFile, tableOf({100, 50}));
     endRide(75, "r", true);
     endBlocks(75, "b", true);
-    EXPECT_EQ(fakes.files.reads, (std::map<std::string, int>{{"highscore.dat", 1}, {"highscoreB.dat", 1}}));
+    EXPECT_EQ(fakes.files.reads, (std::map<std::string, int>{{"highscore.dat", 2}, {"highscoreB.dat", 2}}));
     ASSERT_EQ(lists.shown.size(), 2u);
     for (const auto& shown : lists.shown) {
         SCOPED_TRACE(shown.window);
         EXPECT_EQ(shown.lines[1].colour, (Rgb{0, 0, 255}));
         EXPECT_TRUE(shown.lines[1].text.ends_with(".........75")) << shown.lines[1].text;
+    }
+}
+
+/* The fake boxes, with something else happening while the name box is open. */
+class NameBoxMeanwhile final : public Dialogs {
+public:
+    NameBoxMeanwhile(testing::FakeDialogs& boxes, std::function<void()> meanwhile)
+        : boxes_(boxes), meanwhile_(std::move(meanwhile))
+    {
+    }
+    bool askYesNo(const std::string& text, const std::string& title) override { return boxes_.askYesNo(text, title); }
+    void message(const std::string& text, const std::string& title) override { boxes_.message(text, title); }
+    std::string inputBox(const std::string& prompt, const std::string& title) override
+    {
+        meanwhile_();
+        return boxes_.inputBox(prompt, title);
+    }
+    Rgb pickColour(Rgb current) override { return boxes_.pickColour(current); }
+
+private:
+    testing::FakeDialogs& boxes_;
+    std::function<void()> meanwhile_;
+};
+
+TEST_F(ScoreEntryFlow, ResultSavedByAnotherGameWhileTheNameIsTypedIsKept)
+{
+    ScoreTable higher = tableOf(FullList);
+    for (auto& entry : higher.entries)
+        entry.score = static_cast<std::int16_t>(entry.score + 100);
+    const struct {
+        const char* name;
+        ScoreTable other; /* what the other game saved */
+        int row;          /* where 75 lands then */
+    } cases[] = {
+        {"the other result ranks above", tableOf({100, 90, 50}), 2},
+        {"the other results fill the list", higher, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store(RideScoreFile, tableOf({100, 50}));
+        fakes.dialogs.asked.clear();
+        lists.shown.clear();
+        NameBoxMeanwhile boxes(fakes.dialogs, [&] { store(RideScoreFile, c.other); });
+        const Services meanwhile{fakes.pictures, fakes.files, fakes.audio, boxes,
+                                 fakes.random,   fakes.documents, fakes.process};
+        fakes.dialogs.inputAnswers.push_back("me");
+        fakes.dialogs.yesNoAnswers.push_back(true);
+        AddToScoreFile(75, meanwhile, lists, [] {});
+
+        ScoreTable after = c.other;
+        if (c.row >= 0)
+            insertAt(after, c.row, {"ME........", 75});
+        EXPECT_EQ(stored(RideScoreFile), after);
+        if (c.row < 0) {
+            EXPECT_EQ(kindsAsked(), (std::vector<std::string>{"input", "yesno"}));
+            EXPECT_TRUE(lists.shown.empty());
+        } else {
+            ASSERT_EQ(lists.shown.size(), 1u);
+            EXPECT_EQ(lists.shown[0].lines[static_cast<std::size_t>(c.row)].colour, (Rgb{0, 0, 255}));
+            EXPECT_EQ(lists.shown[0].lines[static_cast<std::size_t>(c.row)].text, " 3. ME........75");
+        }
     }
 }
 

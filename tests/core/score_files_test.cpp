@@ -9,9 +9,14 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace prismvale::scores {
@@ -515,6 +520,200 @@ TEST_F(ScoreFlowOnDisk, HugeFileTakesTheResultWithoutGrowingTheProcess)
     EXPECT_EQ(decodeTable(bytes).entries[1], (ScoreEntry{"ME........", 75}));
     // Peak memory may grow by a few copies of the longest table (under 1 MiB), never by the file.
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "kilobytes";
+}
+
+/* A byte from the pipe `fd`, or 0 when nothing came within `wait` or the writer is gone. */
+char readByte(int fd, std::chrono::milliseconds wait)
+{
+    pollfd ready{fd, POLLIN, 0};
+    char byte = 0;
+    if (::poll(&ready, 1, static_cast<int>(wait.count())) != 1 || ::read(fd, &byte, 1) != 1)
+        return 0;
+    return byte;
+}
+
+void writeByte(int fd, char byte)
+{
+    ASSERT_EQ(::write(fd, &byte, 1), 1);
+}
+
+/* Another copy of the game in a process of its own, holding the lock of the score file at `path`
+   for `hold`; half-way it saves `meanwhile` there, when given. Ready once the lock is held. */
+class LockHolder {
+public:
+    LockHolder(const fs::path& path, std::chrono::milliseconds hold, const std::vector<std::uint8_t>& meanwhile = {})
+    {
+        int held[2];
+        EXPECT_EQ(::pipe(held), 0);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int fd = ::open(path.c_str(), O_RDWR | O_CREAT, 0644);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(held[1], "l", 1) != 1)
+                ::_exit(1);
+            ::usleep(static_cast<useconds_t>(hold.count() * 500));
+            if (!meanwhile.empty() && ::pwrite(fd, meanwhile.data(), meanwhile.size(), 0) < 0)
+                ::_exit(1);
+            ::usleep(static_cast<useconds_t>(hold.count() * 500));
+            ::_exit(0);
+        }
+        ::close(held[1]);
+        EXPECT_EQ(readByte(held[0], std::chrono::seconds(10)), 'l');
+        ::close(held[0]);
+    }
+    ~LockHolder()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+TEST_F(ScoreFlowOnDisk, LockHeldLongerThanTheWaitIsToldThenTheQuestionAndNothingIsLost)
+{
+    const fs::path path = folder.path() / "highscore.dat";
+    const auto old = encodeTable(twoEntries());
+    writeFile(path, old);
+    const LockHolder other(path, DiskFiles::LockWait * 10);
+
+    endRide();
+    EXPECT_EQ(kindsAsked(), (std::vector<std::string>{"input", "message", "yesno"}));
+    expectMessageNaming("cannot be saved");
+    expectMessageNaming("another copy of the game is saving a result in it.");
+    EXPECT_TRUE(lists.shown.empty());
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(contentOf(path), old);
+}
+
+TEST_F(ScoreFlowOnDisk, LockLetGoWithinTheWaitKeepsTheOtherResultAndSavesThisOne)
+{
+    const fs::path path = folder.path() / "highscore.dat";
+    writeFile(path, encodeTable(twoEntries()));
+    ScoreTable other = twoEntries();
+    insertAt(other, 1, {"OTHER.....", 80});
+    {
+        const LockHolder holder(path, std::chrono::milliseconds(400), encodeTable(other));
+        endRide();
+    }
+    ScoreTable both = other;
+    insertAt(both, 2, {"ME........", 75});
+    EXPECT_EQ(kindsAsked(), (std::vector<std::string>{"input", "yesno"}));
+    EXPECT_EQ(decodeTable(contentOf(path)), both);
+    ASSERT_EQ(lists.shown.size(), 1u);
+    EXPECT_EQ(lists.shown[0].lines[2].colour, (Rgb{0, 0, 255}));
+}
+
+/* Boxes of a copy of the game that ends its games in step with another copy, told by its pipes:
+   the name box waits until the other copy has its own name box open too. */
+class InStepBoxes final : public Dialogs {
+public:
+    InStepBoxes(int toTest, int fromTest) : toTest_(toTest), fromTest_(fromTest) {}
+    bool askYesNo(const std::string&, const std::string&) override { return true; }
+    void message(const std::string& text, const std::string&) override { failures.push_back(text); }
+    std::string inputBox(const std::string&, const std::string&) override
+    {
+        if (::write(toTest_, "n", 1) != 1 || readByte(fromTest_, std::chrono::seconds(20)) != 'c')
+            ::_exit(3);
+        return name;
+    }
+    Rgb pickColour(Rgb current) override { return current; }
+
+    std::string name;
+    std::vector<std::string> failures;
+
+private:
+    int toTest_;
+    int fromTest_;
+};
+
+TEST(TwoCopiesOfTheGame, EndingGamesAtOnceOnOneFileKeepEveryResult)
+{
+    // Each round both copies read the table and open their name boxes before either saves: without
+    // a second read under the lock, one of the two results would be lost every time.
+    TempFolder folder;
+    const fs::path path = folder.path() / "highscore.dat";
+    constexpr int Rounds = 24;
+    const auto scoreOf = [](int copy, int round) { return 100 + 2 * round + copy; };
+    const auto nameOf = [](int copy, int round) { return "C" + std::to_string(copy) + "R" + std::to_string(round); };
+
+    struct Copy {
+        pid_t pid = -1;
+        int toCopy = -1;
+        int fromCopy = -1;
+        ~Copy()
+        {
+            // A copy whose pipes closed ends by itself; one that hangs is ended.
+            ::close(toCopy);
+            ::close(fromCopy);
+            pid_t ended = 0;
+            for (int wait = 0; pid > 0 && wait < 100 && (ended = ::waitpid(pid, nullptr, WNOHANG)) == 0; ++wait)
+                ::usleep(10000);
+            if (pid > 0 && ended == 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    };
+    std::array<Copy, 2> copies;
+    for (int c = 0; c < 2; ++c) {
+        int down[2];
+        int up[2];
+        ASSERT_EQ(::pipe(down), 0);
+        ASSERT_EQ(::pipe(up), 0);
+        copies[c].pid = ::fork();
+        if (copies[c].pid == 0) {
+            // The copy: a round starts at "g" and ends with "d", or "f" when a box told of a failure.
+            testing::FakeServices fakes;
+            DiskFiles disk(folder.path().string());
+            InStepBoxes boxes(up[1], down[0]);
+            const Services services{fakes.pictures, disk, fakes.audio, boxes, fakes.random, fakes.documents, fakes.process};
+            FakeScoreLists lists(fakes.dialogs);
+            for (int round = 0; round < Rounds; ++round) {
+                if (readByte(down[0], std::chrono::seconds(20)) != 'g')
+                    ::_exit(2);
+                boxes.name = nameOf(c, round);
+                AddToScoreFile(scoreOf(c, round), services, lists, [] {});
+                if (::write(up[1], boxes.failures.empty() ? "d" : "f", 1) != 1)
+                    ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        ::close(down[0]);
+        ::close(up[1]);
+        copies[c].toCopy = down[1];
+        copies[c].fromCopy = up[0];
+    }
+
+    std::vector<ScoreEntry> results;
+    for (int round = 0; round < Rounds && !HasFailure(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (const Copy& copy : copies)
+            writeByte(copy.toCopy, 'g');
+        for (const Copy& copy : copies)
+            ASSERT_EQ(readByte(copy.fromCopy, std::chrono::seconds(20)), 'n');
+        for (const Copy& copy : copies)
+            writeByte(copy.toCopy, 'c');
+        // While both save, the file is always a whole table.
+        for (const Copy& copy : copies) {
+            char done = 0;
+            while (done == 0) {
+                done = readByte(copy.fromCopy, std::chrono::milliseconds(1));
+                const auto bytes = contentOf(path);
+                if (!bytes.empty()) /* a fresh file */
+                    ASSERT_EQ(encodeTable(decodeTable(bytes)), bytes);
+            }
+            ASSERT_EQ(done, 'd');
+        }
+        for (int c = 0; c < 2; ++c)
+            results.push_back({normaliseName(nameOf(c, round)), static_cast<std::int16_t>(scoreOf(c, round))});
+        std::sort(results.begin(), results.end(), [](const auto& a, const auto& b) { return a.score > b.score; });
+        ScoreTable best;
+        std::copy_n(results.begin(), std::min<std::size_t>(results.size(), TableSize), best.entries.begin());
+        EXPECT_EQ(decodeTable(contentOf(path)), best);
+    }
 }
 
 }  // namespace
