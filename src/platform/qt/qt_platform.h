@@ -7,6 +7,7 @@
 #include "platform/services.h"
 
 #include <QDateTime>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -117,6 +118,12 @@ private:
 /* A picture built into the windows (":/window/undo.png"), with its @2x companion when a screen
    has a device pixel ratio above 1. */
 QPixmap windowPicture(const QString& resource);
+
+/* The program icon that every window but the Options dialog carries. */
+inline QIcon programIcon()
+{
+    return QIcon(QStringLiteral(":/window/program_icon.png"));
+}
 
 /* The @2x companion of a picture file or resource: "Red.bmp" gives "Red@2x.bmp". */
 QString companionName(const QString& name);

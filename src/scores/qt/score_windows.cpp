@@ -40,6 +40,7 @@ ScoreListWindow::ScoreListWindow(const QString& name, const QString& caption, QS
 {
     setObjectName(name);
     setWindowTitle(caption);
+    setWindowIcon(prismvale::qt::programIcon());
     setFixedSize(client);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
