@@ -7,10 +7,10 @@
 #include "shell/qt/game_layout.h"
 #include "shell/qt/launcher.h"
 #include "shell/qt/program_shell.h"
+#include "opener_stand_in.h"
 #include "ui_support.h"
 
 #include <QAbstractButton>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
@@ -43,18 +43,6 @@ void whenModalOpens(std::function<void(QWidget*)> inspect)
     });
     timer->start(10);
 }
-
-/* Collects the file URLs handed to the default viewer. */
-class ViewerStandIn final : public QObject {
-    Q_OBJECT
-public:
-    ViewerStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openFile"); }
-    ~ViewerStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
-
-public slots:
-    void openFile(const QUrl& url) { opened.push_back(url); }
-};
 
 QColor backColour(const QWidget* widget)
 {
@@ -298,10 +286,10 @@ private slots:
         QVERIFY(!window->game().Label3Visible);
 
         // "Ho&w": the page of the program folder goes to the viewer; the game goes on.
-        ViewerStandIn viewer;
+        testing::OpenerStandIn viewer;
         menuAction(window, QStringLiteral("mnuhow"))->trigger();
-        QTRY_COMPARE(viewer.opened.size(), 1);
-        QCOMPARE(viewer.opened[0], QUrl::fromLocalFile(QStringLiteral(PRISMVALE_DATA_DIR "/prismval.htm")));
+        QTRY_COMPARE(viewer.opened().size(), 1);
+        QCOMPARE(viewer.opened()[0], QUrl::fromLocalFile(QStringLiteral(PRISMVALE_DATA_DIR "/prismval.htm")));
         QCOMPARE(shell->gameWindow(), window);
 
         // "&Options", "&About" over the game window; "H&ighscore" by its access key.
@@ -333,12 +321,13 @@ private slots:
     {
         QTemporaryDir folder;
         qt::QtPlatform platform(folder.path().toStdString(), std::make_unique<media::SilentAudio>());
-        ViewerStandIn viewer;
+        testing::OpenerStandIn viewer;
         openHelpPage(platform.files, platform.documents, RideHelpPage);
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("prismval.htm")));
         openHelpPage(platform.files, platform.documents, RideHelpPage);
         QTest::qWait(20);
-        QVERIFY(viewer.opened.isEmpty());
+        QVERIFY(viewer.opened().isEmpty());
+        QVERIFY(!platform.documents.opener().view());
     }
 
     void rideWindowRowAndResize()
@@ -413,10 +402,10 @@ private slots:
         QTRY_COMPARE(window->game().Blockscore, std::int16_t(0));
 
         // "How?" hands its own page to the viewer.
-        ViewerStandIn viewer;
+        testing::OpenerStandIn viewer;
         menuAction(window, QStringLiteral("mnuhow"))->trigger();
-        QTRY_COMPARE(viewer.opened.size(), 1);
-        QCOMPARE(viewer.opened[0], QUrl::fromLocalFile(QStringLiteral(PRISMVALE_DATA_DIR "/prismvalb.htm")));
+        QTRY_COMPARE(viewer.opened().size(), 1);
+        QCOMPARE(viewer.opened()[0], QUrl::fromLocalFile(QStringLiteral(PRISMVALE_DATA_DIR "/prismvalb.htm")));
 
         // "&Exit": the window goes, the program ends.
         window->activateWindow();

@@ -4,6 +4,7 @@
 #include "app/qt/launcher.h"
 #include "game/blocks/qt/blocks_window.h"
 #include "game/ride/qt/options_dialog.h"
+#include "platform/qt/document_view.h"
 #include "scores/qt/score_windows.h"
 #include "ui_support.h"
 
@@ -58,6 +59,7 @@ private slots:
             {"Form2", [] { return std::make_unique<qt::AboutBox>(); }, true},
             {"Scoreform", [&] { return std::make_unique<scores::qt::Scoreform>(lines, [] {}); }, true},
             {"ScFrmb", [&] { return std::make_unique<scores::qt::ScFrmb>(lines); }, true},
+            {"DocumentView", [] { return std::make_unique<qt::DocumentView>(); }, true},
             {"frmOptions", [&] { return std::make_unique<settings::qt::OptionsDialog>(settings_, ride); }, false},
         };
         for (const Window& window : windows) {

@@ -7,13 +7,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDesktopServices>
 #include <QFont>
 #include <QFileInfo>
 #include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -150,7 +148,7 @@ void QtDocuments::open(const std::string& path)
     const QString file = localizedDocument(QString::fromStdString(path));
     if (!QFileInfo(file).isFile())
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    opener_.open(file);
 }
 
 void QtProcess::endProgram()

@@ -4,6 +4,7 @@
 #include "platform/clock_random.h"
 #include "platform/disk_files.h"
 #include "platform/install_layout.h"
+#include "platform/qt/document_view.h"
 #include "platform/services.h"
 
 #include <QDateTime>
@@ -57,10 +58,15 @@ public:
     Rgb pickColour(Rgb current) override;
 };
 
-/* Opens an ordinary file with the desktop's default viewer, in a process of its own. */
+/* Opens an ordinary file with the desktop's default viewer, in a process of its own; where there is
+   none, or it fails, in the game's own page view. */
 class QtDocuments final : public Documents {
 public:
     void open(const std::string& path) override;
+    DocumentOpener& opener() { return opener_; }
+
+private:
+    DocumentOpener opener_;
 };
 
 /* Ends the process at once, after the registered clean-ups (the sound device). */
