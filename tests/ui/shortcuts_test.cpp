@@ -4,10 +4,10 @@
 #include "game/ride/qt/ride_window.h"
 #include "ride_fixtures.h"
 #include "shell/qt/program_shell.h"
+#include "opener_stand_in.h"
 #include "ui_support.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -16,18 +16,6 @@ using namespace prismvale;
 using ride::fixtures::boardOf;
 using ride::fixtures::cell;
 using ride::fixtures::rowsOf;
-
-/* Collects the file URLs handed to the default viewer. */
-class Viewer final : public QObject {
-    Q_OBJECT
-public:
-    Viewer() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openFile"); }
-    ~Viewer() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
-
-public slots:
-    void openFile(const QUrl& url) { opened.push_back(url); }
-};
 
 class ShortcutsTest final : public QObject {
     Q_OBJECT
@@ -142,10 +130,10 @@ private:
     /* F1 hands the window's help page to the viewer; Ctrl+Q leaves as "Exit" does. */
     void helpAndExit(QMainWindow* window, const QString& page)
     {
-        Viewer viewer;
+        testing::OpenerStandIn viewer;
         QTest::keyClick(window, Qt::Key_F1);
-        QTRY_COMPARE(viewer.opened.size(), 1);
-        QCOMPARE(viewer.opened[0], QUrl::fromLocalFile(QStringLiteral(PRISMVALE_DATA_DIR "/") + page));
+        QTRY_COMPARE(viewer.opened().size(), 1);
+        QCOMPARE(viewer.opened()[0], QUrl::fromLocalFile(QStringLiteral(PRISMVALE_DATA_DIR "/") + page));
         QCOMPARE(ends, 0);
         QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
         QTRY_COMPARE(ends, 1);
