@@ -5,387 +5,400 @@
     <name>Form1</name>
     <message>
         <source>New &amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues &amp;Spiel</translation>
     </message>
     <message>
         <source>Vuz Ezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuz Ezer</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blöcke</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>H&amp;ighscore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestenliste</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Ho&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anleitung</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Prismvale</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;eenden</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>About Prismvale 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Prismvale 1.2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>
 Although this software is tested throughly there still might be some bugs
 
 caused by using this software.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Obwohl diese Software gründlich getestet wurde, kann sie noch Fehler enthalten,
+
+die bei ihrer Benutzung auftreten.</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>Vuz Ezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuz Ezer</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blöcke</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
     <name>Frmblocks</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blöcke</translation>
     </message>
     <message>
         <source>Vuz Ezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuz Ezer</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>How?</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Prismvale</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;eenden</translation>
     </message>
 </context>
 <context>
     <name>Rules</name>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vorbei</translation>
     </message>
     <message>
         <source>Do you want to play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie noch einmal spielen?</translation>
     </message>
     <message>
         <source>Game Over, Would you like to play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vorbei! Möchten Sie noch einmal spielen?</translation>
     </message>
     <message>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Rekord</translation>
     </message>
     <message>
         <source>Please enter your name for the high-score board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihren Namen für die Bestenliste ein.</translation>
     </message>
     <message>
         <source>Please enter your name for the High-Score board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihren Namen für die Bestenliste ein.</translation>
     </message>
     <message>
         <source>The high-score list &quot;%1&quot; cannot be created:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste „%1“ kann nicht angelegt werden:
+%2.</translation>
     </message>
     <message>
         <source>The high-score list &quot;%1&quot; cannot be written:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste „%1“ kann nicht geschrieben werden:
+%2.</translation>
     </message>
     <message>
         <source>The high-score list &quot;%1&quot; cannot be read:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste „%1“ kann nicht gelesen werden:
+%2.</translation>
     </message>
     <message>
         <source>Your result cannot be saved in the high-score list &quot;%1&quot;:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ergebnis kann nicht in der Bestenliste „%1“ gespeichert werden:
+%2.</translation>
     </message>
     <message>
         <source>The high-score list could not be updated:
 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste konnte nicht aktualisiert werden:
+%1.</translation>
     </message>
     <message>
         <source>there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist nicht genug Speicher frei</translation>
     </message>
     <message>
         <source>it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>there is no folder for it: neither XDG_DATA_HOME nor HOME names one</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Ordner dafür: weder XDG_DATA_HOME noch HOME nennt einen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Ordner</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>The picture file &quot;%1&quot; cannot be loaded.
 Prismvale has to end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddatei „%1“ kann nicht geladen werden.
+Prismvale muss beendet werden.</translation>
     </message>
     <message>
         <source>Unexpected error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Fehler: %1</translation>
+    </message>
+    <message>
+        <source>+%1 · clears the board +5000</source>
+        <translation>+%1 · räumt das Feld +5000</translation>
     </message>
 </context>
 <context>
     <name>ScFrmb</name>
     <message>
         <source>Highscore Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste Blöcke</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHLIESSEN</translation>
     </message>
 </context>
 <context>
     <name>ScoreListAccess</name>
     <message>
         <source>highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>hervorgehoben</translation>
     </message>
 </context>
 <context>
     <name>Scoreform</name>
     <message>
         <source>Highscore Vuz Ezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste Vuz Ezer</translation>
     </message>
     <message>
         <source> Close</source>
-        <translation type="unfinished"></translation>
+        <translation> Schließen</translation>
     </message>
 </context>
 <context>
     <name>prismvale::blocks::qt::BlocksAccess</name>
     <message>
         <source>black cross</source>
-        <translation type="unfinished"></translation>
+        <translation>schwarzes Kreuz</translation>
     </message>
     <message>
         <source>blue diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>blaue Raute</translation>
     </message>
     <message>
         <source>pink dot</source>
-        <translation type="unfinished"></translation>
+        <translation>rosa Punkt</translation>
     </message>
     <message>
         <source>yellow star</source>
-        <translation type="unfinished"></translation>
+        <translation>gelber Stern</translation>
     </message>
     <message>
         <source>orange square</source>
-        <translation type="unfinished"></translation>
+        <translation>oranges Quadrat</translation>
     </message>
     <message>
         <source>green plus</source>
-        <translation type="unfinished"></translation>
+        <translation>grünes Plus</translation>
     </message>
     <message>
         <source>red triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rotes Dreieck</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>frei</translation>
     </message>
     <message>
         <source>unknown colour</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Farbe</translation>
     </message>
     <message>
         <source>Blocks board</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld Blöcke</translation>
     </message>
     <message>
         <source>%1, Playline, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Spiellinie, Spalte %2</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2, Spalte %3</translation>
     </message>
     <message>
         <source>Playline</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiellinie</translation>
     </message>
     <message>
         <source>%1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 frei</translation>
     </message>
     <message>
         <source>Playline %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiellinie %1</translation>
     </message>
     <message>
         <source>Column %1, top to bottom: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1, von oben nach unten: %2</translation>
     </message>
     <message>
         <source>Playline, left to right: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiellinie, von links nach rechts: %1</translation>
     </message>
     <message>
         <source>Line: +%1, score: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe: +%1, Punkte: %2</translation>
     </message>
     <message>
         <source>New game, score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel, Punkte: %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte: %1</translation>
     </message>
 </context>
 <context>
     <name>prismvale::ride::qt::RideAccess</name>
     <message>
         <source>white dot</source>
-        <translation type="unfinished"></translation>
+        <translation>weißer Punkt</translation>
     </message>
     <message>
         <source>black cross</source>
-        <translation type="unfinished"></translation>
+        <translation>schwarzes Kreuz</translation>
     </message>
     <message>
         <source>brown square</source>
-        <translation type="unfinished"></translation>
+        <translation>braunes Quadrat</translation>
     </message>
     <message>
         <source>blue diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>blaue Raute</translation>
     </message>
     <message>
         <source>red triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rotes Dreieck</translation>
     </message>
     <message>
         <source>yellow star</source>
-        <translation type="unfinished"></translation>
+        <translation>gelber Stern</translation>
     </message>
     <message>
         <source>green plus</source>
-        <translation type="unfinished"></translation>
+        <translation>grünes Plus</translation>
     </message>
     <message>
         <source>purple ring</source>
-        <translation type="unfinished"></translation>
+        <translation>violetter Ring</translation>
     </message>
     <message>
         <source>blue-green bars</source>
-        <translation type="unfinished"></translation>
+        <translation>blaugrüne Balken</translation>
     </message>
     <message>
         <source>empty, row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>leer, Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>unknown colour</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Farbe</translation>
     </message>
     <message>
         <source>alone</source>
-        <translation type="unfinished"></translation>
+        <translation>allein</translation>
     </message>
     <message>
         <source>group of %1, +%2, clears the board +5000</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe aus %1, +%2, räumt das Feld +5000</translation>
     </message>
     <message>
         <source>group of %1, +%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe aus %1, +%2</translation>
     </message>
     <message>
         <source>%1, row %2, column %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2, Spalte %3, %4</translation>
     </message>
     <message>
         <source>Vuz Ezer board</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld Vuz Ezer</translation>
     </message>
     <message>
         <source>Winner, score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnen, Punkte: %1</translation>
     </message>
     <message>
         <source>New game, score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel, Punkte: %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte: %1</translation>
     </message>
     <message>
         <source>Move taken back, score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug zurückgenommen, Punkte: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,387 +5,400 @@
     <name>Form1</name>
     <message>
         <source>New &amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle &amp;partie</translation>
     </message>
     <message>
         <source>Vuz Ezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuz Ezer</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>H&amp;ighscore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meilleurs scores</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Ho&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment jouer</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>About Prismvale 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Prismvale 1.2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>
 Although this software is tested throughly there still might be some bugs
 
 caused by using this software.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Bien que ce logiciel ait été testé avec soin, il peut encore contenir des bogues
+
+qui apparaissent lors de son utilisation.</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>Vuz Ezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuz Ezer</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
 </context>
 <context>
     <name>Frmblocks</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs</translation>
     </message>
     <message>
         <source>Vuz Ezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuz Ezer</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>How?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer ?</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
     <name>Rules</name>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie terminée</translation>
     </message>
     <message>
         <source>Do you want to play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous rejouer ?</translation>
     </message>
     <message>
         <source>Game Over, Would you like to play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie terminée ! Voulez-vous rejouer ?</translation>
     </message>
     <message>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau record</translation>
     </message>
     <message>
         <source>Please enter your name for the high-score board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre nom pour le tableau des meilleurs scores.</translation>
     </message>
     <message>
         <source>Please enter your name for the High-Score board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre nom pour le tableau des meilleurs scores.</translation>
     </message>
     <message>
         <source>The high-score list &quot;%1&quot; cannot be created:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des meilleurs scores « %1 » ne peut pas être créée :
+%2.</translation>
     </message>
     <message>
         <source>The high-score list &quot;%1&quot; cannot be written:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des meilleurs scores « %1 » ne peut pas être écrite :
+%2.</translation>
     </message>
     <message>
         <source>The high-score list &quot;%1&quot; cannot be read:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des meilleurs scores « %1 » ne peut pas être lue :
+%2.</translation>
     </message>
     <message>
         <source>Your result cannot be saved in the high-score list &quot;%1&quot;:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre résultat ne peut pas être enregistré dans la liste des meilleurs scores « %1 » :
+%2.</translation>
     </message>
     <message>
         <source>The high-score list could not be updated:
 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des meilleurs scores n&apos;a pas pu être mise à jour :
+%1.</translation>
     </message>
     <message>
         <source>there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>la mémoire est insuffisante</translation>
     </message>
     <message>
         <source>it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>there is no folder for it: neither XDG_DATA_HOME nor HOME names one</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier ne lui est attribué : ni XDG_DATA_HOME ni HOME n&apos;en indique un</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier « %1 » ne peut pas être créé : %2</translation>
     </message>
     <message>
         <source>The picture file &quot;%1&quot; cannot be loaded.
 Prismvale has to end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image « %1 » ne peut pas être chargé.
+Prismvale doit s&apos;arrêter.</translation>
     </message>
     <message>
         <source>Unexpected error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue : %1</translation>
+    </message>
+    <message>
+        <source>+%1 · clears the board +5000</source>
+        <translation>+%1 · vide le plateau +5000</translation>
     </message>
 </context>
 <context>
     <name>ScFrmb</name>
     <message>
         <source>Highscore Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs scores Blocs</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>FERMER</translation>
     </message>
 </context>
 <context>
     <name>ScoreListAccess</name>
     <message>
         <source>highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>en surbrillance</translation>
     </message>
 </context>
 <context>
     <name>Scoreform</name>
     <message>
         <source>Highscore Vuz Ezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs scores Vuz Ezer</translation>
     </message>
     <message>
         <source> Close</source>
-        <translation type="unfinished"></translation>
+        <translation> Fermer</translation>
     </message>
 </context>
 <context>
     <name>prismvale::blocks::qt::BlocksAccess</name>
     <message>
         <source>black cross</source>
-        <translation type="unfinished"></translation>
+        <translation>croix noire</translation>
     </message>
     <message>
         <source>blue diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>losange bleu</translation>
     </message>
     <message>
         <source>pink dot</source>
-        <translation type="unfinished"></translation>
+        <translation>point rose</translation>
     </message>
     <message>
         <source>yellow star</source>
-        <translation type="unfinished"></translation>
+        <translation>étoile jaune</translation>
     </message>
     <message>
         <source>orange square</source>
-        <translation type="unfinished"></translation>
+        <translation>carré orange</translation>
     </message>
     <message>
         <source>green plus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus vert</translation>
     </message>
     <message>
         <source>red triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>triangle rouge</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>unknown colour</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur inconnue</translation>
     </message>
     <message>
         <source>Blocks board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau Blocs</translation>
     </message>
     <message>
         <source>%1, Playline, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne de jeu, colonne %2</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, rangée %2, colonne %3</translation>
     </message>
     <message>
         <source>Playline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de jeu</translation>
     </message>
     <message>
         <source>%1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>cases libres : %1</translation>
     </message>
     <message>
         <source>Playline %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de jeu %1</translation>
     </message>
     <message>
         <source>Column %1, top to bottom: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1, de haut en bas : %2</translation>
     </message>
     <message>
         <source>Playline, left to right: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de jeu, de gauche à droite : %1</translation>
     </message>
     <message>
         <source>Line: +%1, score: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne : +%1, score : %2</translation>
     </message>
     <message>
         <source>New game, score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie, score : %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score : %1</translation>
     </message>
 </context>
 <context>
     <name>prismvale::ride::qt::RideAccess</name>
     <message>
         <source>white dot</source>
-        <translation type="unfinished"></translation>
+        <translation>point blanc</translation>
     </message>
     <message>
         <source>black cross</source>
-        <translation type="unfinished"></translation>
+        <translation>croix noire</translation>
     </message>
     <message>
         <source>brown square</source>
-        <translation type="unfinished"></translation>
+        <translation>carré marron</translation>
     </message>
     <message>
         <source>blue diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>losange bleu</translation>
     </message>
     <message>
         <source>red triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>triangle rouge</translation>
     </message>
     <message>
         <source>yellow star</source>
-        <translation type="unfinished"></translation>
+        <translation>étoile jaune</translation>
     </message>
     <message>
         <source>green plus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus vert</translation>
     </message>
     <message>
         <source>purple ring</source>
-        <translation type="unfinished"></translation>
+        <translation>anneau violet</translation>
     </message>
     <message>
         <source>blue-green bars</source>
-        <translation type="unfinished"></translation>
+        <translation>barres bleu-vert</translation>
     </message>
     <message>
         <source>empty, row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vide, rangée %1, colonne %2</translation>
     </message>
     <message>
         <source>unknown colour</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur inconnue</translation>
     </message>
     <message>
         <source>alone</source>
-        <translation type="unfinished"></translation>
+        <translation>isolée</translation>
     </message>
     <message>
         <source>group of %1, +%2, clears the board +5000</source>
-        <translation type="unfinished"></translation>
+        <translation>groupe de %1, +%2, vide le plateau +5000</translation>
     </message>
     <message>
         <source>group of %1, +%2</source>
-        <translation type="unfinished"></translation>
+        <translation>groupe de %1, +%2</translation>
     </message>
     <message>
         <source>%1, row %2, column %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, rangée %2, colonne %3, %4</translation>
     </message>
     <message>
         <source>Vuz Ezer board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau Vuz Ezer</translation>
     </message>
     <message>
         <source>Winner, score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagné, score : %1</translation>
     </message>
     <message>
         <source>New game, score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie, score : %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score : %1</translation>
     </message>
     <message>
         <source>Move taken back, score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup annulé, score : %1</translation>
     </message>
 </context>
 </TS>

@@ -51,9 +51,10 @@ def colour_table(tiles, size):
             "\n".join(rows) + "</table>")
 
 
-def help_page(title, subtitle, body):
+def help_page(title, subtitle, body, lang="en"):
+    """A whole page; letters beyond ASCII (in other languages) become character references."""
     return ("""<!DOCTYPE html>
-<html lang="en">
+<html lang="%s">
 <head>
 <meta charset="utf-8">
 <title>%s</title>
@@ -68,7 +69,7 @@ def help_page(title, subtitle, body):
 <footer>Prismvale 1.2</footer>
 </body>
 </html>
-""" % (title, HELP_CSS, title, subtitle, body)).encode("ascii")
+""" % (lang, title, HELP_CSS, title, subtitle, body)).encode("ascii", "xmlcharrefreplace")
 
 
 def ride_help():

@@ -4,7 +4,7 @@ then writes them all with the README.md into the output folder."""
 import argparse
 import os
 
-from . import boards, cells, help_pages, icons, music, sounds, window
+from . import boards, cells, help_pages, help_translations, icons, music, sounds, window
 from .catalogue import DESCRIPTIONS, readme
 from .drawing import at_scale
 from .formats import wav_seconds, write_file
@@ -26,6 +26,7 @@ def build():
     files["Mid3.mid"] = music.make_music()
     files["prismval.htm"] = help_pages.ride_help()
     files["prismvalb.htm"] = help_pages.blocks_help()
+    files.update(help_translations.pages())
     return files
 
 
@@ -41,8 +42,9 @@ def check(files):
     assert 120 <= length <= 180 and first < 0.05, (length, first)
     notes.append("Mid3.mid: %.1f s, first note at %.2f s, %d beats a minute (slowing to 82 "
                  "in the last two bars)" % (length, first, music.TEMPO_BPM))
-    for name in ("prismval.htm", "prismvalb.htm"):
-        files[name].decode("ascii")
+    for name in files:
+        if name.endswith(".htm"):
+            files[name].decode("ascii")
     plain = {name for name in files if "@2x" not in name}
     assert plain == set(DESCRIPTIONS), plain ^ set(DESCRIPTIONS)
     # every picture but the desktop icons, which come at their own sizes, has its companion

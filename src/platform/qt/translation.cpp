@@ -15,6 +15,7 @@ namespace prismvale::qt {
 namespace {
 
 QString chosenLanguage;
+std::vector<QTranslator*> installed; /* ours and Qt's, for the language chosen */
 
 /* Every text the rules hand to a box, in English as they write it. "%1" and "%2" stand for what
    the rules put in: a file name, or a reason, which is looked up here in turn. */
@@ -39,6 +40,8 @@ constexpr const char* RulesTexts[] = {
     QT_TRANSLATE_NOOP("Rules", "there is no folder for it: neither XDG_DATA_HOME nor HOME names one"),
     QT_TRANSLATE_NOOP("Rules", "\"%1\" is not a folder"),
     QT_TRANSLATE_NOOP("Rules", "the folder \"%1\" cannot be made: %2"),
+    // The points a click on a group would score, beside the score of Vuz Ezer.
+    QT_TRANSLATE_NOOP("Rules", "+%1 · clears the board +5000"),
     // Errors that end the program.
     QT_TRANSLATE_NOOP("Rules", "The picture file \"%1\" cannot be loaded.\nPrismvale has to end."),
     QT_TRANSLATE_NOOP("Rules", "Unexpected error: %1"),
@@ -47,7 +50,7 @@ constexpr const char* RulesTexts[] = {
 /* A text of the rules with its pattern: the English with each "%n" open to anything. */
 struct Known {
     const char* english;
-    QRegularExpression pattern; /* invalid for a text without "%n" */
+    QRegularExpression pattern; /* empty for a text without "%n" */
 };
 
 const std::vector<Known>& knownTexts()
@@ -118,6 +121,11 @@ QStringList wantedLanguages(const QString& wanted)
 
 QString installTranslations(QCoreApplication& app, const QString& dataFolder, const QStringList& languages)
 {
+    for (QTranslator* translator : installed) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installed.clear();
     for (const QString& language : languages) {
         auto* game = new QTranslator(&app);
         if (!game->load(QStringLiteral("prismvale_") + language, dataFolder)) {
@@ -125,16 +133,21 @@ QString installTranslations(QCoreApplication& app, const QString& dataFolder, co
             continue;
         }
         QCoreApplication::installTranslator(game);
+        installed.push_back(game);
+        // "es_MX" finds prismvale_es.qm too; the file says which language it holds.
+        const QString loaded = game->language().isEmpty() ? language : fileCode(game->language());
         // Qt's own texts: from Qt's folder, else from the game's (a portable folder may bring them).
         auto* qtbase = new QTranslator(&app);
-        if (qtbase->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+        if (qtbase->load(QLocale(loaded), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-            || qtbase->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"), dataFolder))
+            || qtbase->load(QLocale(loaded), QStringLiteral("qtbase"), QStringLiteral("_"), dataFolder)) {
             QCoreApplication::installTranslator(qtbase);
-        else
+            installed.push_back(qtbase);
+        } else {
             delete qtbase;
-        chosenLanguage = language;
-        return language;
+        }
+        chosenLanguage = loaded;
+        return loaded;
     }
     chosenLanguage.clear();
     return {};
@@ -165,8 +178,8 @@ QString rulesText(const std::string& english)
 {
     const QString text = QString::fromStdString(english);
     for (const Known& known : knownTexts()) {
-        if (!known.pattern.isValid()) {
-            if (text == QLatin1String(known.english))
+        if (known.pattern.pattern().isEmpty()) {
+            if (text == QString::fromUtf8(known.english))
                 return QCoreApplication::translate(RulesContext, known.english);
             continue;
         }

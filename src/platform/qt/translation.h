@@ -17,7 +17,7 @@ QStringList wantedLanguages(const QString& wanted);
 
 /* Loads prismvale_<language>.qm from `dataFolder` for the first of `languages` that has one, and
    Qt's own qtbase_<language>.qm (message box buttons, colour picker) for that language. Returns
-   the language loaded ("de"), or "" for English. The choice holds for the rest of the run. */
+   the language loaded ("de"), or "" for English. A later call replaces what an earlier one loaded. */
 QString installTranslations(QCoreApplication& app, const QString& dataFolder, const QStringList& languages);
 
 /* The language the windows speak: "" for English (nothing loaded). */
