@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Wake-ups of the idle game: the Vuz Ezer window open and nobody touching it, counted per thread from the
 # kernel's context switches over a stretch of time, with no sound device and with SDL's dummy
-# driver (the tune playing); prints wake-ups a second and the share of one core.
+# driver (the tune playing); prints wake-ups a second and the share of one core. Fails when the game
+# does not start, ends during a measurement or does not end cleanly when told to (SIGTERM).
 # Usage: idle_wakeups.sh <prismvale> [seconds]
 set -u
 game=$1
@@ -18,7 +19,6 @@ thread_switches() {
       '/ctxt_switches/ {n += $2} END {print id, name, n}' "$task/status" 2>/dev/null
   done
 }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 # Starts the game with the given SDL driver, waits for its window, then counts.
 measure() {
@@ -29,16 +29,18 @@ measure() {
     SDL_AUDIODRIVER=$driver "$game" --vuz-ezer >"$e2e_tmp/game.log" 2>&1 &
   fi
   game_pid=$!
-  wait_for_window "Prismvale" 15 >/dev/null || fail "no window; log: $(cat "$e2e_tmp/game.log")"
+  wait_for_window "Prismvale" 20 >/dev/null || fail "$2: no window; log: $(cat "$game_log")"
   sleep 3
-  thread_switches "$game_pid" | sort >"$e2e_tmp/before"
   local c0 c1
-  c0=$(cpu_ticks "$game_pid")
+  c0=$(cpu_ticks "$game_pid") || fail "$2: the program ended before the count; log: $(cat "$game_log")"
+  thread_switches "$game_pid" | sort >"$e2e_tmp/before"
   sleep "$seconds"
-  c1=$(cpu_ticks "$game_pid")
   thread_switches "$game_pid" | sort >"$e2e_tmp/after"
+  c1=$(cpu_ticks "$game_pid") || fail "$2: the program ended during the count; log: $(cat "$game_log")"
+  [[ -s "$e2e_tmp/before" && -s "$e2e_tmp/after" ]] || fail "$2: no thread of the program could be read"
   kill -TERM "$game_pid"
   wait_exit "$game_pid" 10
+  [[ "$exit_status" == 0 ]] || fail "$2: the program did not end cleanly on SIGTERM (status $exit_status); log: $(cat "$game_log")"
   game_pid=
   join "$e2e_tmp/before" "$e2e_tmp/after" | awk -v s="$seconds" -v label="$2" -v cpu=$((c1 - c0)) -v t="$ticks_per_second" '
     { rate = ($5 - $3) / s; total += rate; if (rate > 0) detail = detail sprintf(" %s %.1f", $2, rate) }

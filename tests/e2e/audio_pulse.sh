@@ -3,7 +3,7 @@
 # The EXIT trap stops the recorder and the server with everything lib.sh started.
 
 pulse_cleanup() {
-  [[ -n "${recorder_pid:-}" ]] && kill "$recorder_pid" 2>/dev/null
+  [[ -n "${recorder_pid:-}" ]] && kill "$recorder_pid" 2>/dev/null && wait "$recorder_pid" 2>/dev/null
   [[ -n "${pulse_pid:-}" ]] && kill "$pulse_pid" 2>/dev/null && wait "$pulse_pid" 2>/dev/null
   return 0
 }
@@ -25,30 +25,23 @@ start_pulse() {
     -L module-native-protocol-unix -L "module-null-sink sink_name=test_sink" \
     2>"$dir/server.log" &
   pulse_pid=$!
-  for _ in $(seq 1 500); do
-    if pactl info >/dev/null 2>&1; then
-      pactl set-default-sink test_sink >/dev/null 2>&1 || { pulse_error="no null sink: $(tail -n 3 "$dir/server.log")"; return 1; }
-      return 0
-    fi
-    kill -0 "$pulse_pid" 2>/dev/null || break
-    sleep 0.01
-  done
+  if poll_until "$pulse_pid" 20 pulse_ready; then
+    pactl set-default-sink test_sink >/dev/null 2>&1 || { pulse_error="no null sink: $(tail -n 3 "$dir/server.log")"; return 1; }
+    return 0
+  fi
   pulse_error="the server did not start: $(tail -n 3 "$dir/server.log" | tr '\n' ' ')"
   return 1
 }
 
+pulse_ready() { pactl info >/dev/null 2>&1; }
+
 # Records the sink's monitor as raw 16-bit stereo at 44.1 kHz into $1 and returns once samples
 # arrive (the monitor starts up to 2 s late), so the recording keeps pace with the clock from
-# then on; returns 1 when nothing arrives within 10 s.
+# then on; returns 1 when nothing arrives within 20 s or the recorder ends.
 start_recording() {
   parec -d test_sink.monitor --latency-msec=20 --raw --format=s16le --rate=44100 --channels=2 >"$1" 2>"$e2e_tmp/parec.log" &
   recorder_pid=$!
-  for _ in $(seq 1 1000); do
-    [[ -s "$1" ]] && return 0
-    kill -0 "$recorder_pid" 2>/dev/null || break
-    sleep 0.01
-  done
-  return 1
+  poll_until "$recorder_pid" 20 test -s "$1"
 }
 
 stop_recording() {
