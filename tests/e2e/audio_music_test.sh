@@ -17,13 +17,7 @@ start_xvfb
 
 "$program" --vuz-ezer >"$e2e_tmp/game.log" 2>&1 &
 game_pid=$!
-# Up to 15 s for the window, giving up early when the program has ended.
-window_up=
-for _ in $(seq 1 15); do
-  wait_for_window "Prismvale" 1 >/dev/null && { window_up=1; break; }
-  kill -0 "$game_pid" 2>/dev/null || break
-done
-[[ -n "$window_up" ]] || fail "no \"Prismvale\" window appeared; log: $(cat "$e2e_tmp/game.log")"
+wait_for_window "Prismvale" 15 >/dev/null || fail "no \"Prismvale\" window appeared; log: $(cat "$e2e_tmp/game.log")"
 window_at=$(recorded_seconds "$recording")
 sleep 5
 stop_recording

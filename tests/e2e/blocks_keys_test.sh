@@ -16,37 +16,46 @@ changed_box() {
     -format '%w %h %X %Y\n' info: | tr -d '+'
 }
 
+# Takes screenshot $2 and sets w, h, left, top to the box of pixels that differ from screenshot $1.
+shot_changes() {
+  w=0 h=0 left=0 top=0
+  screenshot "$2" || return 1
+  read -r w h left top < <(changed_box "$1" "$2")
+}
+
+# The selector's frame left column 0 and frames column 2, 64 pixels further on.
+selector_moved() {
+  shot_changes "$artifacts/blocks_start.png" "$artifacts/blocks_right.png" && ((w >= 90 && w <= 97 && h >= 28 && h <= 33))
+}
+
+# Column 2 moved up one row: the change covers that column's cell views, from the top rows down.
+column_pushed() {
+  shot_changes "$artifacts/blocks_right.png" "$artifacts/blocks_up.png" &&
+    ((left <= column_left + 2 && left + w >= column_left + 23 && h > 200))
+}
+
 start_xvfb
 SDL_AUDIODRIVER=dummy "$program" --blocks >"$e2e_tmp/game.log" 2>&1 &
 game_pid=$!
 
 window=$(wait_for_window "Prismvale 'BLOCKS'" 15) || fail "no Blocks window appeared; log: $(cat "$e2e_tmp/game.log")"
-sleep 0.5
+wait_painted "$window" 100 "$artifacts/blocks_start.png" 15 || fail "the window shows only $colours colours"
 xdotool windowfocus --sync "$window"
-screenshot "$artifacts/blocks_start.png" || fail "no screenshot"
+wait_still "$artifacts/blocks_start.png" 10 || fail "the Blocks window does not keep still"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-colours=$(convert "$artifacts/blocks_start.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -format %k info:)
-echo "window ${WIDTH}x${HEIGHT} at ${X},${Y}; ${colours} colours"
-((colours > 100)) || fail "the window shows only $colours colours"
+echo "window ${WIDTH}x${HEIGHT} at ${X},${Y}; more than 100 colours"
 
-# Two steps right: the selector's frame leaves column 0 and frames column 2, 64 pixels further on.
+# Two steps right: the selector's frame leaves column 0 and frames column 2.
 xdotool key --delay 60 Right Right
-sleep 0.4
-screenshot "$artifacts/blocks_right.png"
-read -r w h left top < <(changed_box "$artifacts/blocks_start.png" "$artifacts/blocks_right.png")
+wait_until 10 selector_moved || fail "the selector did not move two columns right (changed ${w}x${h})"
 echo "Right Right changed ${w}x${h} at ${left},${top}"
-((w >= 90 && w <= 97 && h >= 28 && h <= 33)) || fail "the selector did not move two columns right (changed ${w}x${h})"
 selector_left=$left
 
-# Up pushes column 2 up one row: the change covers that column's cell views, from the top rows down.
-xdotool key Up
-sleep 0.15
-screenshot "$artifacts/blocks_up.png"
-read -r w h left top < <(changed_box "$artifacts/blocks_right.png" "$artifacts/blocks_up.png")
-echo "Up changed ${w}x${h} at ${left},${top}"
+# Up pushes column 2 up one row.
 column_left=$((selector_left + 64 + 4))
-((left <= column_left + 2 && left + w >= column_left + 23)) || fail "Up did not change column 2"
-((h > 200)) || fail "Up changed only ${h} rows of pixels"
+xdotool key Up
+wait_until 10 column_pushed || fail "Up did not change column 2 from the top rows down (changed ${w}x${h} at ${left},${top})"
+echo "Up changed ${w}x${h} at ${left},${top}"
 
 kill -TERM "$game_pid"
 wait_exit "$game_pid" 10

@@ -7,6 +7,7 @@ program=$1
 artifacts=$2
 source "$(dirname "$0")/lib.sh"
 command -v xdotool >/dev/null || skip "xdotool is not installed"
+command -v convert >/dev/null || skip "ImageMagick is not installed"
 mkdir -p "$artifacts"
 
 # A program folder of our own: the program and its data files, without "Red.bmp".
@@ -31,8 +32,7 @@ for case in missing cut; do
   game_pid=$!
 
   box=$(wait_for_window "Prismvale" 15) || fail "$case: no message box appeared; log: $(cat "$e2e_tmp/game.log")"
-  sleep 0.3
-  screenshot "$artifacts/${case}_picture.png"
+  wait_painted "$box" 10 "$artifacts/${case}_picture.png" 15 || fail "$case: the message box shows only $colours colours"
   eval "$(xdotool getwindowgeometry --shell "$box")"
   echo "$case: message box ${WIDTH}x${HEIGHT} at ${X},${Y}; screenshot $artifacts/${case}_picture.png"
   ((WIDTH < 792)) || fail "$case: the game window opened instead of a message box"

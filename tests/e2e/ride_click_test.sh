@@ -91,28 +91,33 @@ elif command == "move":
 PY
 }
 
-# Polls screenshots for up to $1 seconds until the board reads $2; leaves the last one in $shot.
+# True when a new screenshot $shot shows the board $1; leaves what it shows in `board`.
+board_reads() {
+  screenshot "$shot" || return 1
+  board=$(board_tool read "$x0" "$y0" "$shot") || return 1
+  [[ "$board" == "$1" ]]
+}
+
+# Waits up to $1 seconds (see wait_until) until the board on the screen reads $2.
 wait_for_board() {
-  local seconds=$1 wanted=$2
-  for _ in $(seq 1 $((seconds * 5))); do
-    screenshot "$shot" || fail "no screenshot"
-    board=$(board_tool read "$x0" "$y0" "$shot") || fail "the board cannot be read from $shot"
-    [[ "$board" == "$wanted" ]] && return 0
-    sleep 0.2
-  done
-  return 1
+  wait_until "$1" board_reads "$2"
+}
+
+# True when a new screenshot $shot shows a whole dealt board; sets x0, y0 to cell 0's view.
+board_found() {
+  screenshot "$shot" || return 1
+  read -r x0 y0 < <(board_tool locate "$X" "$Y" "$shot" 2>/dev/null)
 }
 
 start_xvfb
 SDL_AUDIODRIVER=dummy "$program" --vuz-ezer >"$e2e_tmp/game.log" 2>&1 &
 game_pid=$!
 window=$(wait_for_window "Prismvale" 15) || fail "no \"Prismvale\" window appeared; log: $(cat "$e2e_tmp/game.log")"
-sleep 0.5
 
 shot="$artifacts/ride_click_before.png"
-screenshot "$shot" || fail "no screenshot"
+wait_painted "$window" 100 "$shot" 15 || fail "the window shows only $colours colours ($shot)"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-read -r x0 y0 < <(board_tool locate "$X" "$Y" "$shot") || fail "no dealt board on the screen ($shot)"
+wait_until 30 board_found || fail "no dealt board on the screen ($shot)"
 before=$(board_tool read "$x0" "$y0" "$shot")
 read -r clicked expected < <(board_tool move "$before")
 column=$((clicked % 26))
@@ -121,7 +126,7 @@ echo "board at $x0,$y0; clicking cell $clicked (column $column, row $row, colour
 
 xdotool mousemove $((x0 + 24 * column + 8)) $((y0 - 24 * row + 8)) click 1
 shot="$artifacts/ride_click_after.png"
-wait_for_board 5 "$expected" || {
+wait_for_board 10 "$expected" || {
   echo "expected: $expected"
   echo "shown:    $board"
   fail "the board after the click is not the one the move leaves ($shot)"
@@ -139,7 +144,7 @@ colour=$(convert "$shot" -format "%[pixel:p{$undo_x,$undo_y}]" info:)
 
 xdotool mousemove "$undo_x" "$undo_y" click 1
 shot="$artifacts/ride_click_undone.png"
-wait_for_board 5 "$before" || fail "the undo did not bring the board back ($shot)"
+wait_for_board 10 "$before" || fail "the undo did not bring the board back ($shot)"
 echo "the undo brought the board back; screenshot $shot"
 
 kill -TERM "$game_pid"

@@ -24,16 +24,17 @@ find "$(dirname "$program")" -maxdepth 1 -type f \
 fifo="$folder/highscore.dat"
 mkfifo "$fifo" || fail "mkfifo $fifo failed"
 
-# Prints the id of a visible window titled exactly $1 other than window $2, polling for up to $3 s.
+# Prints the id of a visible window titled exactly $1 other than window $2, if there is one.
+visible_other_window() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$2" | head -n 1)
+  [[ -n "$id" ]] && echo "$id"
+}
+
+# Prints the id of a visible window titled exactly $1 other than window $2 once there is one,
+# waiting up to $3 s (see wait_until).
 other_window() {
-  local title=$1 not=$2 seconds=$3 id
-  for _ in $(seq 1 $((seconds * 20))); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | grep -vx "$not" | head -n 1)
-    if [[ -n "$id" ]]; then echo "$id"; return 0; fi
-    kill -0 "$game_pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
+  wait_until "$3" visible_other_window "$1" "$2"
 }
 
 # Fails when the program holds the FIFO open.
@@ -45,10 +46,9 @@ fifo_not_open() {
   return 0
 }
 
-# Saves a screenshot of the screen with window $1 (found visible) given a moment to paint.
+# Saves screenshot $2 of the screen once window $1 has painted its text.
 shot_of() {
-  sleep 0.5
-  screenshot "$2" || fail "no screenshot $2"
+  wait_painted "$1" 10 "$2" 10 || fail "window $1 shows only $colours colours ($2)"
 }
 
 start_xvfb

@@ -23,30 +23,39 @@ client_geometry() {
   WH=$(awk '/Height:/ {print $NF}' <<<"$info")
 }
 
-# Prints the id of the visible window titled $1 whose width is $2, polling for up to $3 seconds.
-wait_for_sized_window() {
-  local title=$1 width=$2 seconds=${3:-10} id
-  for _ in $(seq 1 $((seconds * 100))); do
-    for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-      client_geometry "$id" 2>/dev/null && ((WW == width)) && { echo "$id"; return 0; }
-    done
-    sleep 0.01
+# Prints the id of a visible window titled $1 whose width is $2, if there is one.
+sized_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    client_geometry "$id" 2>/dev/null && ((WW == $2)) && { echo "$id"; return 0; }
   done
   return 1
 }
+no_sized_window() { ! sized_window "$@" >/dev/null; }
 
-# Waits until no visible window titled $1 with width $2 is left.
+# Prints the id of the visible window titled $1 whose width is $2 once there is one, waiting up to
+# $3 seconds (see wait_until).
+wait_for_sized_window() {
+  wait_until "${3:-10}" sized_window "$1" "$2"
+}
+
+# Waits up to 10 s until no visible window titled $1 with width $2 is left.
 wait_gone() {
-  local title=$1 width=$2 id found
-  for _ in $(seq 1 500); do
-    found=
-    for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-      client_geometry "$id" 2>/dev/null && ((WW == width)) && found=1
-    done
-    [[ -z "$found" ]] && return 0
-    sleep 0.01
-  done
-  return 1
+  wait_until 10 no_sized_window "$1" "$2"
+}
+
+# True when window $1's client area is wider than $2 pixels (or exactly $3 wide, when given).
+client_width_is() {
+  client_geometry "$1" 2>/dev/null || return 1
+  if [[ -n "${3:-}" ]]; then ((WW == $3)); else ((WW > $2)); fi
+}
+
+# True when a new screenshot $2 differs from screenshot $1 in more than 1000 pixels; the count is
+# left in `changed`.
+screen_changed() {
+  screenshot "$2" || return 1
+  changed=$(compare -metric AE "$1" "$2" null: 2>&1)
+  ((${changed%%.*} > 1000))
 }
 
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
@@ -54,10 +63,12 @@ pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 # The stand-in for the desktop's document opener: notes its arguments, then stays open like a
 # viewer would.
 mkdir -p "$e2e_tmp/bin"
+# It is no child of the test: it ends by itself once the test's folder is gone (or after 60 s).
 cat >"$e2e_tmp/bin/xdg-open" <<STANDIN
 #!/bin/sh
 printf '%s\n' "\$@" >>"$e2e_tmp/opened"
-sleep 10
+i=0
+while [ -d "$e2e_tmp" ] && [ \$i -lt 600 ]; do sleep 0.1; i=\$((i + 1)); done
 STANDIN
 chmod +x "$e2e_tmp/bin/xdg-open"
 
@@ -68,9 +79,8 @@ game_pid=$!
 
 # The launcher: 354 x 267, no frame, 20 twips up and left of the screen's centre.
 launcher=$(wait_for_sized_window "Prismvale" 354 15) || fail "no launcher; log: $(cat "$e2e_tmp/game.log")"
-sleep 0.3
+wait_painted "$launcher" 50 "$artifacts/shell_launcher.png" 15 || fail "the launcher shows only $colours colours"
 client_geometry "$launcher"
-screenshot "$artifacts/shell_launcher.png"
 echo "launcher ${WW}x${WH} at $WX,$WY"
 ((WH == 267 && WX == 462 && WY == 265)) || fail "the launcher is ${WW}x${WH} at $WX,$WY, not 354x267 at 462,265"
 extents=$(xprop -id "$launcher" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //')
@@ -82,65 +92,69 @@ extents=$(xprop -id "$launcher" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //')
 xdotool key Return
 ride=$(wait_for_sized_window "Prismvale" 792 15) || fail "Enter did not open Vuz Ezer"
 wait_gone "Prismvale" 354 || fail "the launcher is still there"
-sleep 0.5
+wait_painted "$ride" 100 "$e2e_tmp/ride.png" 15 || fail "the Vuz Ezer window shows only $colours colours"
 client_geometry "$ride"
 menu_height=$((WH - 544))
 echo "Vuz Ezer ${WW}x${WH} at $WX,$WY, frame $(xprop -id "$ride" _NET_FRAME_EXTENTS | sed 's/.*= //')"
 
 # "Ho&w": the stand-in gets the page; the game meanwhile takes a click on "Start".
 xdotool key alt+h w
-for _ in $(seq 1 500); do [[ -s "$e2e_tmp/opened" ]] && break; sleep 0.01; done
+wait_until 10 test -s "$e2e_tmp/opened" || fail "no page was handed to the viewer"
 opened=$(cat "$e2e_tmp/opened" 2>/dev/null)
 page="file://$(cd "$(dirname "$program")" && pwd)/prismval.htm"
 [[ "$opened" == "$page" ]] || fail "the viewer got \"$opened\", not $page"
+# The menu has closed before the click.
 before="$e2e_tmp/before.png"
-screenshot "$before"
+wait_still "$before" 10 || fail "the screen does not keep still after the menu"
 xdotool mousemove $((WX + 36)) $((WY + WH - 544 + 131)) click 1
-sleep 0.7
-screenshot "$e2e_tmp/after.png"
-changed=$(compare -metric AE "$before" "$e2e_tmp/after.png" null: 2>&1)
-((${changed%%.*} > 1000)) || fail "the game took no click while the help page was open ($changed pixels changed)"
+changed=0
+wait_until 10 screen_changed "$before" "$e2e_tmp/after.png" ||
+  fail "the game took no click while the help page was open ($changed pixels changed)"
 echo "help page handed over as $opened; a click on Start dealt a new board ($changed pixels changed)"
 
 # Maximise by a double click on the title bar: the board is centred, the score follows it, and
 # "Start" stays at the left edge.
+# True when a new screenshot $shot shows the maximised window's layout: the board centred, "Score :"
+# 3600 twips (240 pixels) right of it, "Start" at the left edge. Leaves what it measured in left,
+# right, centre and score_x.
+maximised_layout() {
+  client_geometry "$ride" || return 1
+  screenshot "$shot" || return 1
+  local client_top=$((WY + menu_height))
+  local row=$((client_top + (WH - menu_height) / 2))
+  # The board's edges on a row through the middle of the window, right of the "Start" button.
+  read -r left right < <(convert "$shot" -crop "${WW}x1+${WX}+${row}" -depth 8 txt:- |
+    awk -F'[ ,:]+' 'NR > 1 && $1 > 80 && $0 !~ /#F08C28/ { if (first == "") first = $1; last = $1 } END { print first, last }')
+  [[ -n "$left" && -n "$right" ]] || return 1
+  centre=$(((left + right) / 2))
+  ((left > 200 && centre > WW / 2 - 12 && centre < WW / 2 + 12)) || return 1
+  score_x=$(convert "$shot" -crop "$((WW - left - 100))x30+$((WX + left + 100))+$((client_top + 10))" -depth 8 txt:- |
+    awk -F'[ ,:]+' 'NR > 1 && $0 !~ /#F08C28/ { if (min == "" || $1 < min) min = $1 } END { print min }')
+  [[ -n "$score_x" ]] || return 1
+  score_x=$((score_x + left + 100))
+  ((score_x >= left + 238 && score_x <= left + 250)) || return 1
+  [[ "$(pixel "$shot" $((WX + 40)) $((client_top + 131)))" != "srgb(240,140,40)" ]]
+}
+
 xdotool mousemove $((WX + 300)) $((WY - 8)) click --repeat 2 --delay 80 1
-for _ in $(seq 1 300); do client_geometry "$ride"; ((WW > 1000)) && break; sleep 0.01; done
-((WW > 1000)) || fail "the window did not maximise"
-sleep 0.7
-client_geometry "$ride"
+wait_until 10 client_width_is "$ride" 1000 || fail "the window did not maximise"
 shot="$artifacts/shell_maximised.png"
-screenshot "$shot"
-client_top=$((WY + menu_height))
-row=$((client_top + (WH - menu_height) / 2))
-# The board's edges on a row through the middle of the window, right of the "Start" button.
-edges=$(convert "$shot" -crop "${WW}x1+${WX}+${row}" -depth 8 txt:- |
-  awk -F'[ ,:]+' 'NR > 1 && $1 > 80 && $0 !~ /#F08C28/ { if (first == "") first = $1; last = $1 } END { print first, last }')
-read -r left right <<<"$edges"
-centre=$(( (left + right) / 2 ))
-echo "maximised ${WW}x${WH}: board from $left to $right on the client, centre $centre; screenshot $shot"
-((left > 200 && centre > WW / 2 - 12 && centre < WW / 2 + 12)) || fail "the board is not centred ($left..$right in $WW)"
-# "Score :" starts 3600 twips (240 pixels) right of the board.
-score_x=$(convert "$shot" -crop "$((WW - left - 100))x30+$((WX + left + 100))+$((client_top + 10))" -depth 8 txt:- |
-  awk -F'[ ,:]+' 'NR > 1 && $0 !~ /#F08C28/ { if (min == "" || $1 < min) min = $1 } END { print min }')
-score_x=$((score_x + left + 100))
-echo "the score text starts at $score_x"
-((score_x >= left + 238 && score_x <= left + 250)) || fail "the score label does not follow the board ($score_x, board at $left)"
-[[ "$(pixel "$shot" $((WX + 40)) $((client_top + 131)))" != "srgb(240,140,40)" ]] || fail "Start left the left edge"
+left= right= centre= score_x=
+wait_until 15 maximised_layout ||
+  fail "the maximised ${WW}x${WH} window shows the board at $left..$right (centre $centre), the score at $score_x, or Start away from the left edge ($shot)"
+echo "maximised ${WW}x${WH}: board from $left to $right on the client, centre $centre, the score text at $score_x; screenshot $shot"
 xdotool mousemove $((WX + 300)) $((WY - 8)) click --repeat 2 --delay 80 1
-for _ in $(seq 1 300); do client_geometry "$ride"; ((WW == 792)) && break; sleep 0.01; done
-((WW == 792)) || fail "the window was not restored"
+wait_until 10 client_width_is "$ride" 0 792 || fail "the window was not restored"
 
 # The menu switches to Blocks and back; each window opens fresh.
-sleep 0.3
+wait_still "$e2e_tmp/restored.png" 10 || fail "the screen does not keep still after the restore"
 xdotool key alt+g Down Return
 blocks=$(wait_for_sized_window "Prismvale 'BLOCKS'" 594 15) || fail "the menu did not switch to Blocks"
 wait_gone "Prismvale" 792 || fail "Vuz Ezer is still open beside Blocks"
-sleep 0.5
-screenshot "$artifacts/shell_blocks.png"
+wait_painted "$blocks" 100 "$artifacts/shell_blocks.png" 15 || fail "the Blocks window shows only $colours colours"
 xdotool key alt+n Down Return
 ride=$(wait_for_sized_window "Prismvale" 792 15) || fail "the menu did not switch back to Vuz Ezer"
-sleep 0.5
+wait_painted "$ride" 100 "$e2e_tmp/ride_again.png" 15 || fail "the Vuz Ezer window shows only $colours colours"
 
 xdotool key alt+x
 wait_exit "$game_pid" 10

@@ -6,6 +6,7 @@ program=$1
 artifacts=$2
 source "$(dirname "$0")/lib.sh"
 command -v xdotool >/dev/null || skip "xdotool is not installed"
+command -v convert >/dev/null || skip "ImageMagick is not installed"
 mkdir -p "$artifacts"
 
 start_xvfb
@@ -13,16 +14,13 @@ SDL_AUDIODRIVER=dummy "$program" --vuz-ezer >"$e2e_tmp/game.log" 2>&1 &
 game_pid=$!
 
 window=$(wait_for_window "Prismvale" 15) || fail "no \"Prismvale\" window appeared; log: $(cat "$e2e_tmp/game.log")"
-sleep 0.5
 shot="$artifacts/start_window.png"
-screenshot "$shot" || fail "no screenshot"
 
 # The board is dealt: the window area holds many colours, not a blank rectangle.
+wait_painted "$window" 100 "$shot" 15 || fail "the window shows only $colours colours ($shot)"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-colours=$(convert "$shot" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -format %k info:)
 echo "window ${WIDTH}x${HEIGHT} at ${X},${Y}; ${colours} colours; screenshot $shot"
 ((WIDTH == 792)) || fail "window width is $WIDTH, not 792"
-((colours > 100)) || fail "the window shows only $colours colours"
 
 kill -TERM "$game_pid"
 wait_exit "$game_pid" 10
