@@ -137,15 +137,18 @@ TEST(BlocksDrop, EachRemovedBlockLetsItsColumnAboveFallOneRow)
     EXPECT_EQ(views, viewsOf(cells));
 }
 
+// Columns 0, 2, 4 and 6 are full up to the top row: their top cells fall too.
 TEST(BlocksDrop, AFullPlaylineDropsEveryColumn)
 {
     Cells cells{};
     for (int c = 0; c < BoardColumns; ++c)
-        setColumn(cells, c, "....1234444....");
+        setColumn(cells, c, c % 2 == 0 ? "123456712345671" : "....1234444....");
     CellViews views = viewsOf(cells);
     dropColumns(cells, views, {56, 57, 58, 59, 60, 61, 62, 63});
-    EXPECT_EQ(playlineOf(cells), "33333333");
-    EXPECT_EQ(columnOf(cells, 5), ".....123444....");
+    EXPECT_EQ(playlineOf(cells), "73737373");
+    for (int c = 0; c < BoardColumns; ++c)
+        EXPECT_EQ(columnOf(cells, c), c % 2 == 0 ? ".12345672345671" : ".....123444....") << "column " << c;
+    EXPECT_EQ(views, viewsOf(cells));
 }
 
 TEST(BlocksFreeCells, AreListedInAscendingOrder)
@@ -169,6 +172,21 @@ TEST(BlocksGrowth, OnlyTheOuterEndOfEachStackCanGrow)
         EXPECT_EQ(canGrow(cells, r * BoardColumns + 0), r == 3 || r == 11);
         EXPECT_EQ(canGrow(cells, r * BoardColumns + 1), r == 0 || r == 13);
         EXPECT_FALSE(canGrow(cells, r * BoardColumns + 2)) << "a full column has nowhere to grow";
+    }
+}
+
+// A turn of the Playline can bring a free cell between two stacks, at either end of the Playline
+// too: that cell never grows, nor does any cell of an empty column.
+TEST(BlocksGrowth, AFreePlaylineCellNeverGrows)
+{
+    Cells cells{};
+    setColumn(cells, 0, "....123.456....");
+    setColumn(cells, 7, "....123.456....");
+    for (int r = 0; r < BoardRows; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(canGrow(cells, r * BoardColumns + 0), r == 3 || r == 11);
+        EXPECT_EQ(canGrow(cells, r * BoardColumns + 7), r == 3 || r == 11);
+        EXPECT_FALSE(canGrow(cells, r * BoardColumns + 3)) << "an empty column has no stack to grow on";
     }
 }
 

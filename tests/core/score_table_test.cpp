@@ -275,6 +275,14 @@ TEST(Names, TypedNameIsCutDottedAndUpperCased)
         {"éééééééééééé", std::string(10, '\xC9')},
         {"\xFF\xC3", "??........"},
         {"a\xC3(b", "A?(B......"},
+        {"þàý", "\xDE\xC0\xDD......."},
+        // A surrogate, overlong forms of "A" and a character past U+10FFFF: every byte is unknown.
+        {"\xED\xA0\x80x", "???X......"},
+        {"\xE0\x81\x81", "???......."},
+        {"\xF0\x80\x81\x81x", "????X....."},
+        {"\xF4\x90\x80\x80", "????......"},
+        // The first three-byte character and the last one before the surrogates are one character each.
+        {"\xE0\xA0\x80\xED\x9F\xBF", "??........"},
     };
     for (const auto& [typed, stored] : cases) {
         SCOPED_TRACE(typed);
