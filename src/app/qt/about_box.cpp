@@ -103,6 +103,7 @@ AboutBox::AboutBox(QWidget* parent)
     text1->setGeometry(px(120), px(1080), px(3135), px(1335));
     text1->setFont(designFont(8.25));
     text1->setReadOnly(true);
+    text1->setAccessibleName(QCoreApplication::translate("Form2", "About Prismvale"));
     // The scroll bar comes only when the text is longer than the box.
     text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -27,6 +27,7 @@ void addEntry(QWidget& parent, const MenuEntry& entry, const char* context)
     if (!entry.children.empty()) {
         auto* menu = new QMenu(caption, &parent);
         menu->setObjectName(name);
+        menu->setAccessibleName(QString(caption).remove(QLatin1Char('&'))); /* what a screen reader calls it */
         menu->menuAction()->setObjectName(name);
         for (const MenuEntry& child : entry.children)
             addEntry(*menu, child, context);

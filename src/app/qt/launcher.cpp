@@ -5,6 +5,7 @@
 #include "platform/qt/qt_platform.h"
 #include "app/window_layout.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -53,11 +54,19 @@ QRect pixels(double left, double top, double width, double height)
     return {px(left), px(top), px(width), px(height)};
 }
 
+/* A screen reader meets the launcher as a window, though it has no frame. */
+QAccessibleInterface* launcherFactory(const QString&, QObject* object)
+{
+    auto* launcher = qobject_cast<Launcher*>(object);
+    return launcher == nullptr ? nullptr : new QAccessibleWidget(launcher, QAccessible::Window);
+}
+
 }  // namespace
 
 Launcher::Launcher(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
+    QAccessible::installFactory(launcherFactory);
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Prismvale"));
     setWindowIcon(QIcon(QStringLiteral(":/window/program_icon.png")));
@@ -75,6 +84,7 @@ Launcher::Launcher(QWidget* parent)
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Animatedgif(0)"));
+    picture->setAccessibleName(QStringLiteral("Prismvale"));
     picture->setGeometry(pixels(1440, 360, 2250, 1905));
     picture->setPixmap(prismvale::qt::windowPicture(QStringLiteral(":/window/launcher.png")));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);

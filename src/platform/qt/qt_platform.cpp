@@ -3,6 +3,7 @@
 
 #include "platform/picture_check.h"
 #include "platform/regular_file.h"
+#include "platform/qt/dialog_accessible.h"
 #include "platform/qt/translation.h"
 
 #include <QApplication>
@@ -113,6 +114,7 @@ QPixmap windowPicture(const QString& resource)
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& title)
 {
+    installDialogAccess();
     QMessageBox box(QMessageBox::NoIcon, rulesText(title), rulesText(text), QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
@@ -120,6 +122,7 @@ bool QtDialogs::askYesNo(const std::string& text, const std::string& title)
 
 void QtDialogs::message(const std::string& text, const std::string& title)
 {
+    installDialogAccess();
     QMessageBox box(QMessageBox::Warning, rulesText(title), rulesText(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
@@ -127,6 +130,7 @@ void QtDialogs::message(const std::string& text, const std::string& title)
 
 std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title)
 {
+    installDialogAccess();
     bool ok = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), rulesText(title), rulesText(prompt),
                                                QLineEdit::Normal, QString(), &ok);

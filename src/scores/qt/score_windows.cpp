@@ -2,6 +2,7 @@
 #include "scores/qt/score_windows.h"
 
 #include "platform/qt/qt_platform.h"
+#include "scores/qt/score_list_accessible.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -38,6 +39,7 @@ ScoreListWindow::ScoreListWindow(const QString& name, const QString& caption, QS
       lines_(lines),
       textFont_(textFont)
 {
+    installScoreListAccess();
     setObjectName(name);
     setWindowTitle(caption);
     setWindowIcon(prismvale::qt::programIcon());

@@ -1,6 +1,8 @@
 // The Blocks window Frmblocks: forwards keys, clicks and timer ticks to the rules and paints what they decided.
 #include "game/blocks/qt/blocks_window.h"
 
+#include "game/blocks/qt/blocks_accessible.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -153,6 +155,7 @@ BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& pl
     resize(px(8910), px(7500));
 
     board_ = new BoardView(game_, platform.pictures, client_);
+    access_ = new BlocksAccess(game_, board_);
     board_->setObjectName(QStringLiteral("Picture1"));
     board_->setGeometry(twips(480, 120, 4455, 6855));
 
@@ -168,6 +171,7 @@ BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& pl
     image4->setGeometry(twips(5040, 3240, 480, 480));
     image4->setPixmap(prismvale::qt::windowPicture(QStringLiteral(":/window/playline.png")));
     image4->setAttribute(Qt::WA_TranslucentBackground);
+    image4->setAccessibleName(QCoreApplication::translate("Frmblocks", "Playline"));
     makeLabel(client_, "Label4", twips(5640, 3240, 1815, 495), QStringLiteral("  Playline"),
               designFont(18, true, false), {0, 0, 0});
 
@@ -292,6 +296,7 @@ void BlocksWindow::showState()
     follow(timer2_, TimerState{growthInterval(), game_.Timer2.enabled}, true);
     follow(timer4_, game_.Timer4, false);
     board_->update();
+    access_->update();
 }
 
 int BlocksWindow::growthInterval() const
@@ -342,6 +347,7 @@ bool BlocksWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int code = keyCode(static_cast<QKeyEvent*>(event)->key());
         runInput([this, code] { game_.Picture1_KeyDown(code); });
+        access_->keyPressed(static_cast<QKeyEvent*>(event)->key());
     }
     return true;
 }

@@ -17,6 +17,8 @@ class QTimer;
 
 namespace prismvale::blocks::qt {
 
+class BlocksAccess;
+
 /* The board Picture1: its background, the selector behind the cell views, and the 120 cell views,
    painted in one go from the rules' views. */
 class BoardView final : public QWidget {
@@ -82,6 +84,7 @@ private:
 
     QWidget* client_ = nullptr;
     BoardView* board_ = nullptr;
+    BlocksAccess* access_ = nullptr; /* the board for a screen reader */
     QLabel* label2_ = nullptr;
     QGroupBox* frame3_ = nullptr;
     QRadioButton* option1_[2] = {};

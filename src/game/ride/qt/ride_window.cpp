@@ -1,6 +1,8 @@
 // The Vuz Ezer window Form1: forwards its events to the rules and paints what they decided.
 #include "game/ride/qt/ride_window.h"
 
+#include "game/ride/qt/ride_accessible.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -249,6 +251,7 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     line3->setPalette(QPalette(Qt::black, Qt::black));
 
     board_ = new BoardView(game_, platform.pictures, client_);
+    access_ = new RideAccess(game_, settings, board_);
     board_->setObjectName(QStringLiteral("Picture1"));
     board_->setGeometry(px(1080), px(600), px(10215), px(7455));
 
@@ -281,6 +284,7 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     command2_->setIcon(QIcon(QStringLiteral(":/window/undo.png")));
     command2_->setIconSize(QSize(24, 24));
     command2_->setToolTip(QStringLiteral("Take back the last move (Ctrl+Z)"));
+    command2_->setAccessibleName(QCoreApplication::translate("Form1", "Undo"));
     command2_->setFocusPolicy(Qt::TabFocus);
     command2_->hide();
     connect(command2_, &QPushButton::clicked, this, [this] { runInput([this] { game_.Command2_Click(); }); });
@@ -361,6 +365,7 @@ void RideWindow::showState()
 
 void RideWindow::showPreview()
 {
+    access_->update(keyCursor_);
     if (running_ > 0 || blocked_) {
         board_->setOverlay({});
         preview_->clear();

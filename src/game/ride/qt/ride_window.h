@@ -21,6 +21,8 @@ class QTimer;
 
 namespace prismvale::ride::qt {
 
+class RideAccess;
+
 /* The board area Picture1: its background and the 520 cell views, painted in one go. */
 class BoardView final : public QWidget {
     Q_OBJECT
@@ -136,6 +138,7 @@ private:
 
     // Play comfort, kept apart from the rules: nothing here changes the game.
     GameSettings& settings_;
+    RideAccess* access_ = nullptr; /* the board for a screen reader */
     std::optional<QPoint> pointer_; /* last pointer position over the board */
     int keyCursor_ = -1;            /* cell of the keyboard cursor; -1 while it is hidden */
     int lastKeyCursor_ = 0;         /* where an arrow key shows it again */
