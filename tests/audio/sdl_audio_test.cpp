@@ -1,6 +1,7 @@
 // The SDL sound output, recorded through SDL's disk driver: waves play to their end and are heard,
 // the default alert stands in for a wave that cannot play, the tune sounds and restarts from its
-// first note, bad music files fail, and without a device everything is silent and quick.
+// first note and sounds as the recorded print of its first 20 s, bad music files fail, and without a
+// device everything is silent and quick.
 #include "media/media_files.h"
 #include "media/sdl/sdl_audio.h"
 
@@ -9,7 +10,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <complex>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -82,6 +86,113 @@ struct Recording {
                                                       samples.end(), [](std::int16_t s) { return std::abs(s) > Loud; }));
     }
 };
+
+/* Level and spectrum of a stretch of stereo sound: the level of each second and the energy of each
+   half-octave band from 62.5 Hz to 16 kHz, in decibels of full scale. */
+struct SoundPrint {
+    std::vector<double> levels;
+    std::vector<double> bands;
+};
+
+constexpr int PrintFrame = 4096;
+constexpr double LowestBand = 62.5;
+constexpr int BandCount = 16;
+
+double decibels(double power)
+{
+    return 10.0 * std::log10(std::max(power, 1e-12));
+}
+
+/* In-place radix-2 transform of a frame whose size is a power of two. */
+void transform(std::vector<std::complex<double>>& values)
+{
+    const std::size_t n = values.size();
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j)
+            std::swap(values[i], values[j]);
+    }
+    for (std::size_t length = 2; length <= n; length <<= 1) {
+        const std::complex<double> step = std::polar(1.0, -2.0 * M_PI / static_cast<double>(length));
+        for (std::size_t i = 0; i < n; i += length) {
+            std::complex<double> w = 1.0;
+            for (std::size_t k = 0; k < length / 2; ++k, w *= step) {
+                const auto even = values[i + k];
+                const auto odd = values[i + k + length / 2] * w;
+                values[i + k] = even + odd;
+                values[i + k + length / 2] = even - odd;
+            }
+        }
+    }
+}
+
+/* The print of `seconds` of `stereo` from frame `from` on. */
+SoundPrint soundPrint(const std::vector<std::int16_t>& stereo, std::size_t from, int seconds)
+{
+    const auto sample = [&](std::size_t frame) {
+        return (stereo[2 * frame] + stereo[2 * frame + 1]) / 65536.0;
+    };
+    SoundPrint print;
+    for (int s = 0; s < seconds; ++s) {
+        double power = 0;
+        for (std::size_t f = from + static_cast<std::size_t>(s) * Rate; f < from + static_cast<std::size_t>(s + 1) * Rate; ++f)
+            power += sample(f) * sample(f);
+        print.levels.push_back(decibels(power / Rate));
+    }
+    std::vector<double> bandPower(BandCount, 0.0);
+    std::vector<std::complex<double>> frame(PrintFrame);
+    const std::size_t end = from + static_cast<std::size_t>(seconds) * Rate;
+    int frames = 0;
+    for (std::size_t start = from; start + PrintFrame <= end; start += PrintFrame, ++frames) {
+        for (int i = 0; i < PrintFrame; ++i) {
+            const double hann = 0.5 - 0.5 * std::cos(2.0 * M_PI * i / (PrintFrame - 1));
+            frame[static_cast<std::size_t>(i)] = hann * sample(start + static_cast<std::size_t>(i));
+        }
+        transform(frame);
+        for (int bin = 1; bin < PrintFrame / 2; ++bin) {
+            const double hertz = static_cast<double>(bin) * Rate / PrintFrame;
+            const int band = static_cast<int>(std::floor(2.0 * std::log2(hertz / LowestBand)));
+            if (band >= 0 && band < BandCount)
+                bandPower[static_cast<std::size_t>(band)] += std::norm(frame[static_cast<std::size_t>(bin)]);
+        }
+    }
+    for (double power : bandPower)
+        print.bands.push_back(decibels(power / std::max(frames, 1) / PrintFrame));
+    return print;
+}
+
+std::ostream& operator<<(std::ostream& out, const SoundPrint& print)
+{
+    char number[16];
+    out << "levels";
+    for (double level : print.levels)
+        out << ' ' << std::string(number, static_cast<std::size_t>(std::snprintf(number, sizeof number, "%.1f", level)));
+    out << "\nbands";
+    for (double band : print.bands)
+        out << ' ' << std::string(number, static_cast<std::size_t>(std::snprintf(number, sizeof number, "%.1f", band)));
+    return out << '\n';
+}
+
+std::optional<SoundPrint> readPrint(const std::string& path)
+{
+    std::ifstream in(path);
+    SoundPrint print;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string name;
+        words >> name;
+        std::vector<double>* into = name == "levels" ? &print.levels : name == "bands" ? &print.bands : nullptr;
+        for (double value = 0; into && words >> value;)
+            into->push_back(value);
+    }
+    if (print.levels.empty() || print.bands.size() != BandCount)
+        return std::nullopt;
+    return print;
+}
 
 class SdlAudioTest : public ::testing::Test {
 protected:
@@ -297,6 +408,48 @@ TEST_F(SdlAudioTest, TheTuneSoundsAndRestartsFromItsFirstNote)
         << "the second start did not begin with the tune's first notes";
 }
 
+TEST_F(SdlAudioTest, TheTuneSoundsAsItsRecordedPrint)
+{
+    // The disk driver writes a buffer every 4 ms, several times faster than a device plays.
+    ::setenv("SDL_DISKAUDIODELAY", "4", 1);
+    constexpr int Seconds = 20;
+    SdlAudio& sound = start();
+    auto player = sound.createMidiPlayer();
+    ASSERT_TRUE(player->open("Sequencer", DataFolder + "/Mid3.mid", MidiOptions{}));
+    ASSERT_TRUE(player->play());
+    std::optional<std::size_t> onset;
+    const auto giveUp = Clock::now() + 60s;
+    while (Clock::now() < giveUp) {
+        const Recording out = recorded();
+        onset = out.firstLoud();
+        if (onset && out.samples.size() > *onset + 2u * Rate * (Seconds + 1))
+            break;
+        std::this_thread::sleep_for(50ms);
+    }
+    const Recording out = finish();
+    ::unsetenv("SDL_DISKAUDIODELAY");
+    ASSERT_TRUE(onset && out.samples.size() > *onset + 2u * Rate * Seconds) << "the tune did not play for " << Seconds << " s";
+    const SoundPrint heard = soundPrint(out.samples, *onset / 2, Seconds);
+
+    // PRISMVALE_WRITE_TUNE_PRINT=1 records the print anew, when the tune itself has changed.
+    if (std::getenv("PRISMVALE_WRITE_TUNE_PRINT")) {
+        std::ofstream(PRISMVALE_TUNE_PRINT) << heard;
+        GTEST_SKIP() << "the print was written to " << PRISMVALE_TUNE_PRINT;
+    }
+    const std::optional<SoundPrint> expected = readPrint(PRISMVALE_TUNE_PRINT);
+    ASSERT_TRUE(expected) << "no print in " << PRISMVALE_TUNE_PRINT;
+    ASSERT_EQ(heard.levels.size(), expected->levels.size());
+    for (std::size_t s = 0; s < heard.levels.size(); ++s)
+        EXPECT_NEAR(heard.levels[s], expected->levels[s], 1.0) << "level of second " << s << "\n" << heard;
+    // Bands far below the loudest hold only the synthesiser's faint residue.
+    const double loudest = *std::max_element(expected->bands.begin(), expected->bands.end());
+    for (std::size_t b = 0; b < heard.bands.size(); ++b)
+        if (expected->bands[b] > loudest - 50) {
+            EXPECT_NEAR(heard.bands[b], expected->bands[b], 1.5)
+                << "band from " << LowestBand * std::exp2(b / 2.0) << " Hz\n" << heard;
+        }
+}
+
 TEST_F(SdlAudioTest, MusicFilesThatCannotSoundAreFailures)
 {
     std::mt19937 random(3);
@@ -458,6 +611,44 @@ TEST_F(SdlAudioTest, EachPlayerStopsOnlyItsOwnTuneAndAGoneWindowTakesItsTuneAlon
     mark = runFor(300ms);
     runFor(700ms);
     EXPECT_EQ(finish().loudCount(mark), 0u) << "the tune played on after its player was gone";
+}
+
+TEST_F(SdlAudioTest, TheDeviceRunsOnlyWhileSomethingPlaysAndAWaveAfterSilenceStartsAtOnce)
+{
+    const auto wave = tone(0.2, 523.25, 9000, 2);
+    writeFile(file("One1.wav"), makeWave(wave, 2, Rate));
+    SdlAudio& sound = start();
+    ASSERT_TRUE(sound.hasDevice());
+    const auto running = [this] {
+        const std::size_t before = recorded().samples.size();
+        return runFor(400ms) > before;
+    };
+    auto player = sound.createMidiPlayer();
+    ASSERT_TRUE(player->open("Sequencer", DataFolder + "/Mid3.mid", MidiOptions{}));
+    ASSERT_TRUE(player->play());
+    ASSERT_TRUE(waitForSound(0));
+    std::this_thread::sleep_for(3s);
+    EXPECT_TRUE(running()) << "the device stopped while the tune played";
+
+    // Music off and no wave: the device goes quiet, and stays so.
+    ASSERT_TRUE(player->close());
+    sound.waitIdle();
+    std::this_thread::sleep_for(3s);
+    EXPECT_FALSE(running()) << "the device still runs with nothing to play";
+    const std::size_t threads = threadCount();
+
+    // The device opens again for a wave (the disk driver then starts its file anew): the wave is
+    // there sample for sample, after at most 30 ms of silence, and the device closes again after.
+    const auto before = Clock::now();
+    sound.playSync(file("One1.wav"));
+    EXPECT_LT(Clock::now() - before, 1s);
+    const Recording out = recorded();
+    const auto at = out.find(wave);
+    ASSERT_TRUE(at) << "the wave after the silence is not in the output";
+    EXPECT_LE(*at, 2u * Rate * 30 / 1000) << "the wave started " << *at / 2.0 / Rate * 1000 << " ms late";
+    std::this_thread::sleep_for(3s);
+    EXPECT_FALSE(running()) << "the device still runs after the wave";
+    EXPECT_EQ(threadCount(), threads) << "the device's thread is still there";
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilentAndNothingWaits)

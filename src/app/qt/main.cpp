@@ -35,7 +35,7 @@ void onTerminate(int)
 }
 
 /* SIGTERM and Ctrl+C end the program at once, like "No" to the play-again question: no window
-   gets its close step (which could ask a question), and the sound device is closed cleanly. */
+   gets its close step (which could ask a question). */
 void endOnTerminate(QApplication& app, prismvale::Process& process)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
@@ -138,7 +138,9 @@ int main(int argc, char* argv[])
     prismvale::media::AudioProxy& sound = *audio;
     loadWhenFirstShown(app, sound);
     prismvale::qt::QtPlatform platform(layout, std::move(audio));
-    platform.process.addCleanup([&sound] { sound.shutdown(); });
+    // The program ends without waiting for the sound threads or the device: the end of the process
+    // closes the device as well (the sound server drops the stream at once), and nothing the player
+    // keeps goes through the sound output.
     endOnTerminate(app, platform.process);
     prismvale::GameSettings settings;
 

@@ -15,7 +15,8 @@ namespace prismvale::media {
 
 /* The program's own default alert, played in place of a wave that cannot be played. */
 inline constexpr std::string_view DefaultAlertFile = "Default.wav";
-/* Frames of one mixer buffer (23 ms at 44.1 kHz): what a sound waits at most before it is mixed. */
+/* Frames of one mixer buffer (23 ms at 44.1 kHz): what a sound waits at most before it is mixed,
+   and the device's thread wakes once for each. */
 inline constexpr int MixerBufferFrames = 1024;
 /* Largest wave file read; a larger one cannot be played. */
 inline constexpr std::size_t WaveFileLimit = 16u << 20;
@@ -23,10 +24,14 @@ inline constexpr std::size_t WaveFileLimit = 16u << 20;
 class Mixer;
 
 /* The sound device, opened on an audio thread of its own as soon as the object exists, so the
-   first window does not wait for it. Waves are mixed on that thread in the order asked; tunes are
-   loaded on a second, low-priority thread, so a wave never waits behind a tune. The number of
-   threads never changes. Without a device (no sound server, no card) everything stays silent,
-   nothing waits and every call behaves as with a device. Only one SdlAudio may exist at a time. */
+   first window does not wait for it; from then on it is open only while something plays (and for a
+   moment after), so a game that is silent costs the sound system nothing. Waves are mixed on that
+   thread in the order asked; tunes are loaded on a second, low-priority thread and rendered by
+   FluidSynth under the waves, so a wave never waits behind a tune. These two threads are all it
+   adds, besides SDL's own while the device is open, and each of their waits ends at once on
+   shutdown. Without a device (no sound server, no card) everything stays silent, nothing waits
+   and every call behaves as with a device; the libraries' own messages stay off the terminal, and
+   one line says the game plays silently. Only one SdlAudio may exist at a time. */
 class SdlAudio final : public Audio {
 public:
     /* `programFolder` holds the default alert; `postToUi` delivers late music failures to the
@@ -40,13 +45,13 @@ public:
        that is no ordinary file, larger than WaveFileLimit or not a RIFF wave) plays the default
        alert of the program folder, or, when that is missing too, a short beep. */
     void playSync(const std::string& path) override;
-    /* A player of MIDI files through the FluidSynth synthesiser. The mixer has one music stream:
-       a player's "Play" takes it over, and its "Close" stops only its own tune. "Open" reads the
+    /* A player of MIDI files through the FluidSynth synthesiser. One tune sounds at a time:
+       a player's "Play" takes the music over, and its "Close" stops only its own tune. "Open" reads the
        file (an ordinary file of at most MidiFileLimit bytes, read without ever blocking) and checks
        that it is a MIDI file with notes and that the SoundFont is there; "Play" hands the tune to
        the loading thread and returns at once. Only the latest start matters: a start still waiting
        when a newer one (or its player's "Close") comes is dropped. A start that still fails there
-       (the synthesiser cannot load or sound it) is reported through onStartFailed.
+       (the synthesiser cannot load the SoundFont or read the tune) is reported through onStartFailed.
        Destroying a player stops its tune. */
     std::unique_ptr<MidiPlayer> createMidiPlayer() override;
 
