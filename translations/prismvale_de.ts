@@ -39,6 +39,26 @@
         <source>E&amp;xit</source>
         <translation>B&amp;eenden</translation>
     </message>
+    <message>
+        <source>Score :</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Sieg!</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Take back the last move (Ctrl+Z)</source>
+        <translation>Den letzten Zug zurücknehmen (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -113,6 +133,46 @@ die bei ihrer Benutzung auftreten.</translation>
     <message>
         <source>&amp;Exit</source>
         <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>Prismvale &apos;BLOCKS&apos;</source>
+        <translation>Prismvale &apos;BLÖCKE&apos;</translation>
+    </message>
+    <message>
+        <source>Score :</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>  Playline</source>
+        <translation>  Spiellinie</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>SoundFX</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -233,6 +293,87 @@ Prismvale muss beendet werden.</translation>
     <message>
         <source> Close</source>
         <translation> Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>ON</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>cursor</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>picture</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Number of Colors</source>
+        <translation>Anzahl der Farben</translation>
+    </message>
+    <message>
+        <source> OK</source>
+        <translation> OK</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>SoundFX</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Colour of the board</source>
+        <translation>Farbe des Spielfelds</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
     </message>
 </context>
 <context>

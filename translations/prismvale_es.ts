@@ -39,6 +39,26 @@
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
+    <message>
+        <source>Score :</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>¡Victoria!</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>Take back the last move (Ctrl+Z)</source>
+        <translation>Deshacer la última jugada (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -113,6 +133,46 @@ que aparezcan al usarlo.</translation>
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Prismvale &apos;BLOCKS&apos;</source>
+        <translation>Prismvale &apos;BLOQUES&apos;</translation>
+    </message>
+    <message>
+        <source>Score :</source>
+        <translation>Puntos:</translation>
+    </message>
+    <message>
+        <source>  Playline</source>
+        <translation>  Línea</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>SoundFX</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -233,6 +293,87 @@ Prismvale tiene que cerrarse.</translation>
     <message>
         <source> Close</source>
         <translation> Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>ON</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Mano</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloque</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>cursor</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>picture</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Number of Colors</source>
+        <translation>Número de colores</translation>
+    </message>
+    <message>
+        <source> OK</source>
+        <translation> Aceptar</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>SoundFX</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Colour of the board</source>
+        <translation>Color del tablero</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,26 @@
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
+    <message>
+        <source>Score :</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Gagné !</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Take back the last move (Ctrl+Z)</source>
+        <translation>Annuler le dernier coup (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -113,6 +133,46 @@ qui apparaissent lors de son utilisation.</translation>
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Prismvale &apos;BLOCKS&apos;</source>
+        <translation>Prismvale &apos;BLOCS&apos;</translation>
+    </message>
+    <message>
+        <source>Score :</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <source>  Playline</source>
+        <translation>  Ligne</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>SoundFX</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -233,6 +293,87 @@ Prismvale doit s&apos;arrêter.</translation>
     <message>
         <source> Close</source>
         <translation> Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>ON</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Sans</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>cursor</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>picture</comment>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Number of Colors</source>
+        <translation>Nombre de couleurs</translation>
+    </message>
+    <message>
+        <source> OK</source>
+        <translation> OK</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>SoundFX</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Curseur</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Colour of the board</source>
+        <translation>Couleur du plateau</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
     </message>
 </context>
 <context>

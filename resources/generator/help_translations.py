@@ -123,11 +123,11 @@ Spiel hat 9 Farben.</li>
 <li><b>Hintergrund</b>: Mischen Sie mit den Reglern für Rot, Grün und Blau eine Farbe für das Fenster
 und drücken Sie <b>OK</b>.</li>
 <li><b>Bild</b>: <b>Keins</b> entfernt das Bild hinter dem Spielfeld sofort; der Knopf <b>...</b>
-wählt dann eine einfache Farbe dafür. <b>Standard</b> und danach <b>OK</b> holt das Bild zurück.</li>
+wählt dann eine einfache Farbe dafür. <b>Normal</b> und danach <b>OK</b> holt das Bild zurück.</li>
 <li><b>Mauszeiger</b>: der normale Zeiger, eine <b>Hand</b> oder ein <b>Block</b>. Mit dem
 Block-Zeiger verschwinden die Steine mit einem hölzernen Klopfen statt mit einem Glockenton.</li>
 <li><b>Musik</b> und <b>Effekte</b>: schalten die Hintergrundmusik und die Klangeffekte ein
-(<b>EIN</b>) oder aus (<b>AUS</b>).</li>
+(<b>Ein</b>) oder aus (<b>Aus</b>).</li>
 <li><b>Anwenden</b> übernimmt die Hintergrundfarbe und die Anzahl der Farben (und beginnt ein neues
 Spiel); <b>OK</b> und <b>Abbrechen</b> schließen das Fenster. Musik, Klang, Mauszeiger und
 <b>Keins</b> wirken, sobald Sie sie anklicken.</li>
@@ -246,16 +246,16 @@ commence aussitôt. Moins de couleurs donnent de plus grands groupes, mais chaqu
 points. La première partie se joue avec 9 couleurs.</li>
 <li><b>Arrière-plan</b>&nbsp;: composez une couleur pour la fenêtre avec les curseurs rouge, vert et
 bleu, puis appuyez sur <b>OK</b>.</li>
-<li><b>Image</b>&nbsp;: <b>Aucune</b> retire aussitôt l'image derrière le plateau&nbsp;; le bouton
+<li><b>Image</b>&nbsp;: <b>Sans</b> retire aussitôt l'image derrière le plateau&nbsp;; le bouton
 <b>...</b> choisit alors une couleur unie à sa place. <b>Normale</b> suivi de <b>OK</b> remet
 l'image.</li>
 <li><b>Curseur</b>&nbsp;: le pointeur habituel, une <b>Main</b> ou un <b>Bloc</b>. Avec le curseur
 Bloc, les pièces disparaissent dans un coup sourd de bois au lieu d'un carillon.</li>
-<li><b>Musique</b> et <b>Effets</b>&nbsp;: activent (<b>OUI</b>) ou coupent (<b>NON</b>) la musique
+<li><b>Musique</b> et <b>Effets</b>&nbsp;: activent (<b>Oui</b>) ou coupent (<b>Non</b>) la musique
 de fond et les effets sonores.</li>
 <li><b>Appliquer</b> prend la couleur d'arrière-plan et le nombre de couleurs (et commence une
 nouvelle partie)&nbsp;; <b>OK</b> et <b>Annuler</b> ferment la fenêtre. La musique, le son, le
-curseur et <b>Aucune</b> agissent dès que vous cliquez dessus.</li>
+curseur et <b>Sans</b> agissent dès que vous cliquez dessus.</li>
 </ul>
 </div>
 
@@ -271,7 +271,7 @@ curseur et <b>Aucune</b> agissent dès que vous cliquez dessus.</li>
 <tr><td><b>Aide &gt; À propos</b></td><td>la version du jeu</td></tr>
 <tr><td><b>Quitter</b></td><td>quitte le jeu</td></tr>
 </table>
-<p>Le bouton <b>Nouveau</b> à côté du plateau distribue lui aussi un nouveau plateau.</p>
+<p>Le bouton <b>Jouer</b> à côté du plateau distribue lui aussi un nouveau plateau.</p>
 </div>
 
 <h2>Touches</h2>
@@ -368,15 +368,15 @@ partida nueva. Con menos colores los grupos son mayores, pero cada ficha vale me
 partida usa 9 colores.</li>
 <li><b>Fondo</b>: mezcle un color para la ventana con los deslizadores rojo, verde y azul y pulse
 <b>Aceptar</b>.</li>
-<li><b>Imagen</b>: <b>Ninguna</b> quita al instante la imagen de detrás del tablero; el botón
+<li><b>Imagen</b>: <b>Nada</b> quita al instante la imagen de detrás del tablero; el botón
 <b>...</b> elige entonces un color liso para ese fondo. <b>Normal</b> seguido de <b>Aceptar</b>
 recupera la imagen.</li>
 <li><b>Cursor</b>: el puntero normal, una <b>Mano</b> o un <b>Bloque</b>. Con el cursor Bloque, las
 fichas desaparecen con un golpe de madera en lugar de una campanilla.</li>
-<li><b>Música</b> y <b>Efectos</b>: activan (<b>SÍ</b>) o desactivan (<b>NO</b>) la música de fondo y
+<li><b>Música</b> y <b>Efectos</b>: activan (<b>Sí</b>) o desactivan (<b>No</b>) la música de fondo y
 los efectos de sonido.</li>
 <li><b>Aplicar</b> usa el color de fondo y el número de colores (y empieza una partida nueva);
-<b>Aceptar</b> y <b>Cancelar</b> cierran la ventana. La música, el sonido, el cursor y <b>Ninguna</b>
+<b>Aceptar</b> y <b>Cancelar</b> cierran la ventana. La música, el sonido, el cursor y <b>Nada</b>
 actúan en cuanto los pulsa.</li>
 </ul>
 </div>
@@ -496,8 +496,8 @@ lassen.</p>
 <p><b>Optionen</b> in der Menüleiste öffnet eine kleine Tafel neben dem Spielfeld; das Spiel läuft weiter,
 solange sie offen ist.</p>
 <ul>
-<li><b>Effekte</b> EIN / AUS: die Klangeffekte, sofort.</li>
-<li><b>Musik</b> EIN / AUS, dann <b>OK</b>: OK startet die Musik von vorn oder hält sie an, wenn sie
+<li><b>Effekte</b> Ein / Aus: die Klangeffekte, sofort.</li>
+<li><b>Musik</b> Ein / Aus, dann <b>OK</b>: OK startet die Musik von vorn oder hält sie an, wenn sie
 ausgeschaltet ist.</li>
 <li><b>Abbrechen</b> schließt die Tafel nur.</li>
 </ul>
@@ -599,8 +599,8 @@ vous demande ensuite si vous voulez rejouer. Le score monte au plus à 32760.</p
 <p><b>Options</b> dans la barre de menus ouvre un petit panneau à côté du plateau&nbsp;; la partie
 continue pendant qu'il est ouvert.</p>
 <ul>
-<li><b>Effets</b> OUI / NON&nbsp;: les effets sonores, aussitôt.</li>
-<li><b>Musique</b> OUI / NON, puis <b>OK</b>&nbsp;: OK relance la musique depuis le début, ou l'arrête
+<li><b>Effets</b> Oui / Non&nbsp;: les effets sonores, aussitôt.</li>
+<li><b>Musique</b> Oui / Non, puis <b>OK</b>&nbsp;: OK relance la musique depuis le début, ou l'arrête
 si elle est coupée.</li>
 <li><b>Annuler</b> ferme simplement le panneau.</li>
 </ul>
@@ -701,8 +701,8 @@ le pregunta si quiere volver a jugar. La puntuación llega como máximo a 32760.
 <p><b>Opciones</b> en la barra de menús abre un pequeño panel junto al tablero; la partida sigue
 mientras está abierto.</p>
 <ul>
-<li><b>Efectos</b> SÍ / NO: los efectos de sonido, al instante.</li>
-<li><b>Música</b> SÍ / NO, y luego <b>Aceptar</b>: Aceptar vuelve a empezar la música desde el
+<li><b>Efectos</b> Sí / No: los efectos de sonido, al instante.</li>
+<li><b>Música</b> Sí / No, y luego <b>Aceptar</b>: Aceptar vuelve a empezar la música desde el
 principio, o la detiene si está desactivada.</li>
 <li><b>Cancelar</b> solo cierra el panel.</li>
 </ul>

@@ -21,6 +21,24 @@ bool isLanguageCode(std::string_view code)
     return true;
 }
 
+/* `argument` as it can be shown on one line: a control character as \xHH. */
+std::string shown(std::string_view argument)
+{
+    std::string text;
+    for (const char c : argument) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            text += c;
+            continue;
+        }
+        constexpr char Hex[] = "0123456789ABCDEF";
+        text += "\\x";
+        text += Hex[byte >> 4];
+        text += Hex[byte & 0x0F];
+    }
+    return text;
+}
+
 ParsedCommandLine wrong(std::string what)
 {
     return {std::nullopt, "prismvale: " + what + " (try 'prismvale --help')"};
@@ -57,9 +75,9 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments)
             if (!isLanguageCode(options.language))
                 return wrong("option '--lang' needs a language code, such as de or fr");
         } else if (argument.starts_with("-")) {
-            return wrong("unknown option '" + argument + "'");
+            return wrong("unknown option '" + shown(argument) + "'");
         } else {
-            return wrong("unexpected argument '" + argument + "'");
+            return wrong("unexpected argument '" + shown(argument) + "'");
         }
     }
     return {options, {}};

@@ -13,7 +13,7 @@ namespace prismvale::media {
 
 namespace {
 
-/* Reads big-endian numbers and variable-length quantities from a span, never past its end. */
+/* Reads numbers and variable-length quantities from a span, never past its end. */
 class Reader {
 public:
     explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
@@ -28,6 +28,15 @@ public:
         std::uint32_t value = 0;
         for (int i = 0; i < count; ++i)
             value = (value << 8) | bytes_[position_++];
+        return value;
+    }
+    std::optional<std::uint32_t> little(int count)
+    {
+        if (left() < static_cast<std::size_t>(count))
+            return std::nullopt;
+        std::uint32_t value = 0;
+        for (int i = 0; i < count; ++i)
+            value |= static_cast<std::uint32_t>(bytes_[position_++]) << (8 * i);
         return value;
     }
     std::optional<std::uint8_t> byte()
@@ -175,6 +184,30 @@ bool isSoundFont(std::span<const std::uint8_t> header)
 {
     Reader file(header);
     return file.tagIs("RIFF") && file.skip(4) && file.tagIs("sfbk");
+}
+
+bool isRiffWave(std::span<const std::uint8_t> bytes)
+{
+    Reader file(bytes);
+    if (!file.tagIs("RIFF") || !file.skip(4) || !file.tagIs("WAVE"))
+        return false;
+    // The decoder makes room for a chunk as long as its header says before it reads a byte of it:
+    // each chunk up to the samples must be in the file.
+    bool format = false;
+    while (!file.atEnd()) {
+        const bool isFormat = file.tagIs("fmt ");
+        const bool isData = !isFormat && file.tagIs("data");
+        if (!isFormat && !isData && !file.skip(4))
+            return false;
+        const auto length = file.little(4);
+        if (!length || !file.skip(*length))
+            return false;
+        if (isData)
+            return format;
+        format = format || isFormat;
+        file.skip(*length % 2); /* chunks are padded to an even length */
+    }
+    return false;
 }
 
 std::optional<std::vector<std::uint8_t>> readTune(const std::string& fileName, const std::string& soundFont)

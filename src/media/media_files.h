@@ -30,6 +30,12 @@ bool isPlayableMidi(std::span<const std::uint8_t> bytes);
    "RIFF", a length, then "sfbk". */
 bool isSoundFont(std::span<const std::uint8_t> header);
 
+/* True when `bytes`, a whole file, is a wave the decoder may be given: "RIFF", a length, "WAVE",
+   then chunks that each lie whole in the file, a format chunk ("fmt ") first, up to and with the
+   samples ("data"). A wave cut short in its samples cannot be played, like a cut bitmap: the
+   decoder would make room for all the samples the header promises. */
+bool isRiffWave(std::span<const std::uint8_t> bytes);
+
 /* A mono or stereo 16-bit PCM wave file at `rate` samples a second holding `samples`
    (interleaved when stereo). */
 std::vector<std::uint8_t> makeWave(std::span<const std::int16_t> samples, int channels, int rate);

@@ -50,13 +50,18 @@ TEST(CommandLine, WrongArgumentsGiveOneLineNamingThem)
         {{"game"}, "'game'"},
         {{"--data-dir"}, "--data-dir"},
         {{"--data-dir="}, "--data-dir"},
+        // A control character in an argument is shown, never sent to the terminal.
+        {{"-\x03x"}, "'-\\x03x'"},
+        {{"--vuz\nezer"}, "'--vuz\\x0Aezer'"},
+        {{"game\r\x7f"}, "'game\\x0D\\x7F'"},
     };
     for (const auto& [arguments, named] : cases) {
         SCOPED_TRACE(arguments.front());
         const ParsedCommandLine parsed = parse(arguments);
         EXPECT_FALSE(parsed.options);
         EXPECT_NE(parsed.error.find(named), std::string::npos) << parsed.error;
-        EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
+        for (const char c : parsed.error)
+            EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) << parsed.error;
     }
 }
 

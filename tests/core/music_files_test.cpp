@@ -165,6 +165,50 @@ TEST(MemoryWave, HoldsTheSamplesBehindAPcmHeader)
         EXPECT_EQ(static_cast<std::int16_t>(little(wave, 44 + 2 * i, 2)), samples[i]) << i;
 }
 
+TEST(WaveCheck, OnlyAWaveWhoseChunksAreWholeGoesToTheDecoder)
+{
+    const std::vector<std::int16_t> samples = {0, 1000, -1000, 32767, -32768, 5};
+    const Bytes wave = makeWave(samples, 2, 44100);
+    const auto edited = [&](std::size_t at, std::string_view bytes, std::size_t size) {
+        Bytes copy = wave;
+        std::copy(bytes.begin(), bytes.end(), copy.begin() + static_cast<std::ptrdiff_t>(at));
+        copy.resize(size);
+        return copy;
+    };
+    Bytes listFirst = edited(0, "", 12);
+    const std::string list("LIST\x03\x00\x00\x00"
+                           "abc\x00",
+                           12);
+    listFirst.insert(listFirst.end(), list.begin(), list.end());
+    listFirst.insert(listFirst.end(), wave.begin() + 12, wave.end());
+    Bytes dataFirst = edited(0, "", 12);
+    dataFirst.insert(dataFirst.end(), wave.begin() + 36, wave.end());
+    dataFirst.insert(dataFirst.end(), wave.begin() + 12, wave.begin() + 36);
+    Bytes trailing = wave;
+    trailing.insert(trailing.end(), {'j', 'u', 'n', 'k', 0xFF, 0xFF, 0xFF, 0xFF});
+
+    const struct {
+        const char* name;
+        Bytes bytes;
+        bool wave;
+    } cases[] = {
+        {"whole wave", wave, true},
+        {"an odd chunk and its pad byte before the format", listFirst, true},
+        {"a broken chunk after the samples", trailing, true},
+        {"samples cut short", edited(0, "", wave.size() - 1), false},
+        {"samples promising 1.9 GB", edited(40, "pppp", wave.size()), false},
+        {"format chunk longer than the file", edited(16, "\xff\xff\xff\x7f", wave.size()), false},
+        {"samples before the format", dataFirst, false},
+        {"no samples", edited(0, "", 36), false},
+        {"header alone", edited(0, "", 12), false},
+        {"RIFF form of a SoundFont", edited(8, "sfbk", wave.size()), false},
+        {"big-endian RIFX", edited(0, "RIFX", wave.size()), false},
+        {"empty", {}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isRiffWave(c.bytes), c.wave) << c.name;
+}
+
 TEST(MemoryWave, TheAlertBeepIsAShortAudibleToneWithSoftEdges)
 {
     const Bytes beep = alertBeep();

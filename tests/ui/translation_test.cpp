@@ -81,11 +81,12 @@ std::vector<Caption> captionsOf(QWidget* window)
     return captions;
 }
 
-/* Texts the same in every language: the names of the game and its mode, and marks. */
+/* Texts German writes as English does: the names of the game and its mode, words both languages
+   share, and marks. */
 bool staysAsItIs(const QString& text)
 {
     static const QStringList names = {QStringLiteral("Vuz Ezer"), QStringLiteral("Prismvale"), QStringLiteral("OK"),
-                                      QStringLiteral("...")};
+                                      QStringLiteral("..."),      QStringLiteral("Hand"),      QStringLiteral("Block")};
     int letters = 0;
     for (QChar c : text)
         letters += c.isLetter() ? 1 : 0;
@@ -181,9 +182,9 @@ private slots:
                 english[caption.where] = caption.text;
         });
         QCOMPARE(speak(QStringLiteral("de")), QStringLiteral("de"));
-        int compared = 0;
         QStringList untranslated;
         forEachWindow([&](const std::vector<Caption>& window) {
+            int compared = 0;
             for (const Caption& caption : window) {
                 const auto found = english.find(caption.where);
                 if (found == english.end())
@@ -194,10 +195,11 @@ private slots:
                     untranslated.append(caption.where + QStringLiteral(" still says \"") + caption.text + QLatin1Char('"'));
                 ++compared;
             }
+            // Every window has words of its own to translate, its title or its controls.
+            if (compared == 0)
+                untranslated.append(window.front().where + QStringLiteral(": nothing in German"));
         });
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
-        // The launcher, the menus, the windows' controls, the options and the lists all took part.
-        QVERIFY(compared > 60);
     }
 
     void accessKeysAreUniqueWithinEachMenu()

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -39,18 +40,24 @@ QString indexed(const char* name, int i)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
 }
 
-QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, QRect geometry)
+/* The dialog's texts in the player's language. */
+QString optionsText(const char* english, const char* disambiguation = nullptr)
 {
-    auto* frame = new QGroupBox(caption, parent);
+    return QCoreApplication::translate("frmOptions", english, disambiguation);
+}
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, QRect geometry)
+{
+    auto* frame = new QGroupBox(optionsText(caption), parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(geometry);
     frame->setFont(designFont(9.75, true));
     return frame;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, QRect geometry)
+QPushButton* makeButton(QWidget* parent, const QString& name, const char* caption, QRect geometry)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new QPushButton(optionsText(caption), parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setFont(designFont(8.25, false));
@@ -72,16 +79,33 @@ QFrame* makeSwatch(QWidget* parent, const QString& name, QRect geometry, QColor 
     return swatch;
 }
 
-/* Option buttons `name`(0..) in `frame`, one group; each at its left edge, all on one row. */
+/* The option buttons' captions, which makeOptions translates; "Default" is a cursor in one frame and
+   a picture in another, which other languages may name apart. */
+[[maybe_unused]] constexpr const char* OptionCaptions[] = {
+    QT_TRANSLATE_NOOP("frmOptions", "ON"),   QT_TRANSLATE_NOOP("frmOptions", "OFF"),
+    QT_TRANSLATE_NOOP("frmOptions", "Hand"), QT_TRANSLATE_NOOP("frmOptions", "Block"),
+    QT_TRANSLATE_NOOP("frmOptions", "None"),
+};
+struct MarkedCaption {
+    const char* source;
+    const char* comment;
+};
+[[maybe_unused]] constexpr MarkedCaption Defaults[] = {
+    QT_TRANSLATE_NOOP3("frmOptions", "Default", "cursor"),
+    QT_TRANSLATE_NOOP3("frmOptions", "Default", "picture"),
+};
+
+/* Option buttons `name`(0..) in `frame`, one group; each at its left edge, all on one row. Captions
+   are translated, told apart by `disambiguation` where one English word means two things. */
 template <std::size_t N>
 QButtonGroup* makeOptions(QGroupBox* frame, const char* name, const std::array<const char*, N>& captions,
                           const std::array<int, N>& lefts, int top, const std::array<int, N>& widths, int height,
-                          const QFont& font)
+                          const QFont& font, const char* disambiguation = nullptr)
 {
     auto* group = new QButtonGroup(frame);
     group->setObjectName(QLatin1String(name));
     for (std::size_t i = 0; i < N; ++i) {
-        auto* option = new QRadioButton(QLatin1String(captions[i]), frame);
+        auto* option = new QRadioButton(optionsText(captions[i], disambiguation), frame);
         option->setObjectName(indexed(name, static_cast<int>(i)));
         option->setGeometry(twips(lefts[i], top, widths[i], height));
         option->setFont(font);
@@ -99,7 +123,7 @@ OptionsDialog::OptionsDialog(GameSettings& settings, ride::qt::RideWindow& form1
       rules_(settings, form1.game(), dialogs_)
 {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(optionsText(QT_TRANSLATE_NOOP("frmOptions", "Options")));
     setWindowIcon(QIcon()); // a dialog frame shows no icon
     setFixedSize(px(8595), px(4680));
     setModal(true);
@@ -121,14 +145,16 @@ OptionsDialog::~OptionsDialog()
 void OptionsDialog::buildControls()
 {
     // Number of colours.
-    QGroupBox* frame1 = makeFrame(this, "Frame1", QStringLiteral("Number of Colors"), twips(240, 240, 3975, 1455));
+    QGroupBox* frame1 = makeFrame(this, "Frame1", QT_TRANSLATE_NOOP("frmOptions", "Number of Colors"),
+                                  twips(240, 240, 3975, 1455));
     optionGroups_[0] = makeOptions<4>(frame1, "Option1", {"6", "7", "8", "9"}, {600, 1320, 2040, 2640}, 480,
                                       {615, 615, 615, 615}, 375, designFont(8.25, true));
-    QPushButton* command2 = makeButton(frame1, QStringLiteral("Command2"), QStringLiteral(" OK"),
+    QPushButton* command2 = makeButton(frame1, QStringLiteral("Command2"), QT_TRANSLATE_NOOP("frmOptions", " OK"),
                                        twips(600, 960, 2535, 315));
 
     // Background colour of the window.
-    QGroupBox* frame3 = makeFrame(this, "Frame3", QStringLiteral("Background"), twips(240, 2040, 3975, 2415));
+    QGroupBox* frame3 = makeFrame(this, "Frame3", QT_TRANSLATE_NOOP("frmOptions", "Background"),
+                                  twips(240, 2040, 3975, 2415));
     constexpr std::array<int, 3> rows = {480, 840, 1200};
     const std::array<QColor, 3> marks = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
     constexpr std::array<int, 3> markIndex = {0, 2, 1}; // the design numbers the green swatch 2
@@ -152,33 +178,41 @@ void OptionsDialog::buildControls()
         hScroll1_[row] = slider;
     }
     preview_ = makeSwatch(frame3, QStringLiteral("Picture1(3)"), twips(720, 1440, 3015, 375), Qt::black);
-    command1_ = makeButton(frame3, QStringLiteral("Command1"), QStringLiteral("OK"), twips(120, 1920, 3615, 255));
+    command1_ = makeButton(frame3, QStringLiteral("Command1"), QT_TRANSLATE_NOOP("frmOptions", "OK"),
+                           twips(120, 1920, 3615, 255));
 
     // Music and sound effects.
-    QGroupBox* frame2 = makeFrame(this, "Frame2", QStringLiteral("Music"), twips(4440, 240, 1935, 855));
+    QGroupBox* frame2 = makeFrame(this, "Frame2", QT_TRANSLATE_NOOP("frmOptions", "Music"),
+                                  twips(4440, 240, 1935, 855));
     optionGroups_[2] = makeOptions<2>(frame2, "Option3", {"ON", "OFF"}, {240, 1080}, 360, {735, 735}, 375,
                                       designFont(8.25, false));
-    QGroupBox* frame5 = makeFrame(this, "Frame5", QStringLiteral("SoundFX"), twips(6480, 240, 1935, 855));
+    QGroupBox* frame5 = makeFrame(this, "Frame5", QT_TRANSLATE_NOOP("frmOptions", "SoundFX"),
+                                  twips(6480, 240, 1935, 855));
     optionGroups_[3] = makeOptions<2>(frame5, "Option4", {"ON", "OFF"}, {240, 1080}, 360, {615, 615}, 375,
                                       designFont(8.25, false));
 
     // Cursor over the board.
-    QGroupBox* frame6 = makeFrame(this, "Frame6", QStringLiteral("Cursor"), twips(4440, 1320, 3975, 855));
+    QGroupBox* frame6 = makeFrame(this, "Frame6", QT_TRANSLATE_NOOP("frmOptions", "Cursor"),
+                                  twips(4440, 1320, 3975, 855));
     optionGroups_[4] = makeOptions<3>(frame6, "Option5", {"Default", "Hand", "Block"}, {360, 1500, 2640}, 360,
-                                      {855, 855, 855}, 375, designFont(8.25, false));
+                                      {855, 855, 855}, 375, designFont(8.25, false), "cursor");
 
     // Picture of the board.
-    QGroupBox* frame4 = makeFrame(this, "Frame4", QStringLiteral("Picture"), twips(4440, 2400, 3255, 1335));
+    QGroupBox* frame4 = makeFrame(this, "Frame4", QT_TRANSLATE_NOOP("frmOptions", "Picture"),
+                                  twips(4440, 2400, 3255, 1335));
     optionGroups_[1] = makeOptions<2>(frame4, "Option2", {"None", "Default"}, {240, 1440}, 360, {975, 1095}, 255,
-                                      designFont(9.75, true));
-    command4_ = makeButton(frame4, QStringLiteral("Command4"), QStringLiteral("..."), twips(240, 840, 495, 375));
-    command4_->setToolTip(QStringLiteral("Colour of the board"));
-    QPushButton* command3 = makeButton(frame4, QStringLiteral("Command3"), QStringLiteral("OK"),
+                                      designFont(9.75, true), "picture");
+    command4_ = makeButton(frame4, QStringLiteral("Command4"), "...", twips(240, 840, 495, 375));
+    command4_->setToolTip(optionsText(QT_TRANSLATE_NOOP("frmOptions", "Colour of the board")));
+    QPushButton* command3 = makeButton(frame4, QStringLiteral("Command3"), QT_TRANSLATE_NOOP("frmOptions", "OK"),
                                        twips(1320, 840, 1335, 375));
 
-    cmdOK_ = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), twips(4440, 4080, 1095, 375));
-    cmdCancel_ = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), twips(5520, 4080, 1095, 375));
-    cmdApply_ = makeButton(this, QStringLiteral("cmdApply"), QStringLiteral("Apply"), twips(6600, 4080, 1095, 375));
+    cmdOK_ = makeButton(this, QStringLiteral("cmdOK"), QT_TRANSLATE_NOOP("frmOptions", "OK"),
+                        twips(4440, 4080, 1095, 375));
+    cmdCancel_ = makeButton(this, QStringLiteral("cmdCancel"), QT_TRANSLATE_NOOP("frmOptions", "Cancel"),
+                            twips(5520, 4080, 1095, 375));
+    cmdApply_ = makeButton(this, QStringLiteral("cmdApply"), QT_TRANSLATE_NOOP("frmOptions", "Apply"),
+                           twips(6600, 4080, 1095, 375));
 
     using Click = void (OptionsForm::*)(int);
     constexpr std::array<Click, 5> optionClicks = {&OptionsForm::Option1_Click, &OptionsForm::Option2_Click,
