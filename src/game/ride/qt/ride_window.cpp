@@ -1,6 +1,7 @@
 // The Vuz Ezer window Form1: forwards its events to the rules and paints what they decided.
 #include "game/ride/qt/ride_window.h"
 
+#include "game/ride/qt/key_cursor.h"
 #include "game/ride/qt/ride_accessible.h"
 
 #include <QCloseEvent>
@@ -127,7 +128,7 @@ QRegion BoardView::overlayArea() const
 {
     QRegion area = plate_.united(outline_);
     if (overlay_.keyCursor >= 0)
-        area += viewRect(overlay_.keyCursor).adjusted(-5, -5, 5, 5);
+        area += keyCursorArea(viewRect(overlay_.keyCursor));
     return area;
 }
 
@@ -172,15 +173,8 @@ void BoardView::paintEvent(QPaintEvent* event)
         if (view.visible && view.picture != NoPicture)
             painter.drawPixmap(viewRect(i), pictures_.pixmap(view.picture, ratio));
     }
-    if (overlay_.keyCursor >= 0) {
-        // A white frame with a dark rim round the cell of the keyboard cursor, empty or not.
-        const QRectF frame = QRectF(viewRect(overlay_.keyCursor)).adjusted(-2.5, -2.5, 2.5, 2.5);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(20, 16, 40), 4.0));
-        painter.drawRoundedRect(frame, 3.0, 3.0);
-        painter.setPen(QPen(Qt::white, 2.0));
-        painter.drawRoundedRect(frame, 3.0, 3.0);
-    }
+    if (overlay_.keyCursor >= 0)
+        paintKeyCursor(painter, viewRect(overlay_.keyCursor)); /* round the cell, empty or not */
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event)
