@@ -1,4 +1,5 @@
-// Sound through SDL2_mixer: wave effects that play to their end, and one MIDI player per game window.
+// Sound through SDL2_mixer and FluidSynth: wave effects that play to their end, and one MIDI player
+// per game window.
 #include "media/sdl/sdl_audio.h"
 
 #include "media/media_files.h"
@@ -6,13 +7,18 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <fluidsynth.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -33,8 +39,19 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr int SampleRate = 44100;
 /* How long a wave may overrun its own length before playSync gives up waiting for it. */
 constexpr auto WaveGrace = std::chrono::seconds(2);
-/* How long a music start waits for the mixer to render the tune twice. */
-constexpr auto RenderWait = std::chrono::seconds(1);
+/* How long the device stays open after the last sound ended: a burst of waves keeps it open,
+   silence closes it, so an idle game costs the sound system nothing. */
+constexpr auto IdleClose = std::chrono::seconds(2);
+/* Frames the loading thread renders of a new start before handing it on: the player reads the
+   file there, so a tune it refuses fails there, and the instruments the tune selects at its start
+   are read from the SoundFont there rather than on the device's thread. */
+constexpr int PrerollFrames = 1024;
+/* Frames the synthesiser renders at a time. */
+constexpr int RenderFrames = 512;
+/* The synthesiser as the tune needs it: its chords never hold more voices than this, it sounds
+   the same without reverb and chorus, and this gain gives it the level it always had. */
+constexpr int Polyphony = 64;
+constexpr double SynthGain = 1.2;
 
 /* The file's bytes when it is an ordinary file of at most `limit` bytes; read without blocking. */
 std::optional<Bytes> readBounded(const std::string& path, std::size_t limit)
@@ -43,6 +60,48 @@ std::optional<Bytes> readBounded(const std::string& path, std::size_t limit)
     if (!readRegularFile(path, limit + 1, bytes).empty() || bytes.size() > limit)
         return std::nullopt;
     return bytes;
+}
+
+/* A sample of the synthesiser in the mixer's 16 bits, rounded and clipped as SDL converts. */
+std::int16_t toSample(float value)
+{
+    return static_cast<std::int16_t>(std::lrint(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
+}
+
+/* Fills `frames` stereo frames of `out` with the sound of `synth`. */
+void render(fluid_synth_t* synth, std::int16_t* out, int frames)
+{
+    std::array<float, RenderFrames> left;
+    std::array<float, RenderFrames> right;
+    while (frames > 0) {
+        const int n = std::min(frames, RenderFrames);
+        fluid_synth_write_float(synth, n, left.data(), 0, 1, right.data(), 0, 1);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+            *out++ = toSample(left[i]);
+            *out++ = toSample(right[i]);
+        }
+        frames -= n;
+    }
+}
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+void ignoreSdlLog(void*, int, SDL_LogPriority, const char*) {}
+
+/* Keeps the sound libraries' own messages off the terminal: ALSA prints a line for every device it
+   tries, FluidSynth one for every oddity of a tune, SDL a word on its less common drivers. The game
+   says what matters itself. */
+void quietLibraries()
+{
+    SDL_LogSetOutputFunction(&ignoreSdlLog, nullptr);
+    using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // FluidSynth links ALSA, so the library is there whenever this code is.
+    if (void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD)) {
+        if (auto set = reinterpret_cast<int (*)(AlsaErrorHandler)>(::dlsym(alsa, "snd_lib_error_set_handler")))
+            set(&ignoreAlsaError);
+        ::dlclose(alsa);
+    }
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, nullptr, nullptr);
 }
 
 }  // namespace
@@ -55,7 +114,8 @@ struct MusicStart {
 };
 
 /* The audio thread, the tune-loading thread and everything they own. Members marked
-   `audio thread` are touched by that thread only, `music thread` by the loading thread only. */
+   `audio thread` are touched by that thread only, `music thread` by the loading thread only.
+   The device is open only while something plays, and for IdleClose after it. */
 class Mixer {
 public:
     Mixer(std::string folder, PostToUi postToUi, std::string soundFont)
@@ -127,9 +187,14 @@ public:
         return opened && !stopping_;
     }
 
+    /* Ends both threads; every wait of theirs ends at once, only a device call under way is waited for. */
     void stop()
     {
-        // The tune goes first, while the device is still open.
+        stopRequested_ = true;
+        {
+            std::lock_guard lock(waveMutex_);
+            waveDone_.notify_all();
+        }
         {
             std::lock_guard lock(musicMutex_);
             musicStopping_ = true;
@@ -166,15 +231,27 @@ private:
     {
         for (;;) {
             std::function<void()> job;
+            bool idle = false;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                const auto ready = [this] { return stopping_ || !jobs_.empty(); };
+                if (deviceOpen_ && !musicSounding_) {
+                    // Nothing plays: the device closes unless a sound comes first.
+                    idle = !wake_.wait_until(lock, quietSince_ + IdleClose, [&] { return ready() || musicSounding_; });
+                } else {
+                    wake_.wait(lock, [&] { return ready() || (deviceOpen_ && !musicSounding_); });
+                }
                 if (stopping_)
                     break;
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
+                if (!idle && !jobs_.empty()) {
+                    job = std::move(jobs_.front());
+                    jobs_.pop_front();
+                }
             }
-            job();
+            if (idle)
+                closeMixer();
+            else if (job)
+                job();
         }
         closeDevice();
         if (!openAnswered_)
@@ -182,22 +259,32 @@ private:
     }
 
     void musicLoop();
-    /* Loads and plays one start; false when the synthesiser cannot sound it. */
+    /* Loads and starts one start; false when the synthesiser cannot sound it. */
     bool play(const MusicStart& start);
     /* True when a newer start, or a "Close" of its player, came while `start` was loading. */
     bool superseded(const MusicStart& start);
+    /* A new synthesiser with the SoundFont; null when it cannot be made. */
+    fluid_synth_t* makeSynth();
+    /* Stops the tune that plays, if any. */
+    void dropTune();
+    /* Tells the audio thread whether a tune sounds, which keeps the device open. */
+    void setMusicSounding(bool sounding);
 
     void openDevice();
     void closeDevice();
+    /* Opens the mixer on the device found at the start; false when that fails now. */
+    bool openMixer();
+    void closeMixer();
     /* The decoded wave of `path`, loaded again when the file changed; null when it cannot be played. */
     Mix_Chunk* chunk(const std::string& path);
     Mix_Chunk* beep();
-    void freeMusic();
 
-    static void countMix(void* mixer, Uint8*, int)
-    {
-        static_cast<Mixer*>(mixer)->mixes_.fetch_add(1, std::memory_order_relaxed);
-    }
+    /* The mixer's music hook, on SDL's own audio thread: the tune under the waves. */
+    static void renderMusic(void* mixer, Uint8* stream, int bytes);
+    /* SDL_mixer's report that a channel stopped, on SDL's audio thread or in a halt. */
+    static void channelDone(int channel);
+
+    inline static std::atomic<Mixer*> current_{nullptr}; /* the one Mixer with a device */
 
     const std::string folder_;
     const std::string soundFont_;
@@ -205,12 +292,19 @@ private:
     std::promise<bool> openedPromise_;
     std::shared_future<bool> opened_;
     std::atomic<int> lastPlayerId_{0};
+    std::atomic<bool> stopRequested_{false};
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
+    bool musicSounding_ = false;
+    Clock::time_point quietSince_;
     std::thread thread_;
+
+    std::mutex waveMutex_;
+    std::condition_variable waveDone_;
+    unsigned waveEnds_ = 0; /* waves that ended, counted by channelDone */
 
     std::mutex musicMutex_;
     std::condition_variable musicWake_;
@@ -229,61 +323,95 @@ private:
     };
     bool openAnswered_ = false;
     bool sdlStarted_ = false;
-    bool deviceOpen_ = false; /* set before `opened_` is answered; read by the music thread after it */
-    int bytesPerSecond_ = 0;
+    bool deviceOpen_ = false;
+    std::atomic<bool> deviceFound_{false}; /* set before `opened_` is answered */
     std::map<std::string, CachedChunk> chunks_;
     Mix_Chunk* beep_ = nullptr;
 
     // Music thread.
-    Mix_Music* music_ = nullptr;
+    fluid_settings_t* settings_ = nullptr;
     int musicOwner_ = 0;
-    std::atomic<unsigned> mixes_{0}; /* buffers mixed so far; counted on SDL's own audio thread */
+
+    // The tune that sounds, shared by the music thread and the hook. Each start has a synthesiser
+    // of its own, so it begins exactly as the tune's first start did.
+    std::mutex hookMutex_;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_player_t* tune_ = nullptr;
+    std::vector<std::int16_t> preroll_; /* the tune's first frames, rendered by the music thread */
+    std::size_t prerollAt_ = 0;
+    bool tuneEnded_ = false;
 };
 
 void Mixer::openDevice()
 {
+    quietLibraries();
     // SDL must leave SIGTERM and Ctrl+C to the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_AUDIO) == 0) {
         sdlStarted_ = true;
-        if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, MixerBufferFrames) == 0) {
-            deviceOpen_ = true;
-            int rate = 0;
-            Uint16 format = 0;
-            int channels = 0;
-            Mix_QuerySpec(&rate, &format, &channels);
-            bytesPerSecond_ = rate * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
-            Mix_SetSoundFonts(soundFont_.c_str());
-            Mix_SetPostMix(&Mixer::countMix, this);
-        } else {
+        deviceFound_ = openMixer();
+        if (!deviceFound_) {
             // Without a device SDL is of no use, and its ALSA back end would wake ten times a
             // second to look for a new card.
             SDL_Quit();
             sdlStarted_ = false;
         }
     }
-    openedPromise_.set_value(deviceOpen_);
+    if (!deviceFound_)
+        std::fputs("no sound device: playing silently\n", stderr);
+    openedPromise_.set_value(deviceFound_);
     openAnswered_ = true;
+}
+
+bool Mixer::openMixer()
+{
+    // Exactly the format asked for, whatever the device: waves and tune are mixed in it as they are.
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, MixerBufferFrames, nullptr, 0) != 0)
+        return false;
+    current_ = this;
+    Mix_AllocateChannels(1);
+    Mix_ChannelFinished(&Mixer::channelDone);
+    Mix_HookMusic(&Mixer::renderMusic, this);
+    deviceOpen_ = true;
+    std::lock_guard lock(mutex_);
+    quietSince_ = Clock::now();
+    return true;
+}
+
+void Mixer::closeMixer()
+{
+    if (!deviceOpen_)
+        return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    Mix_ChannelFinished(nullptr);
+    Mix_CloseAudio();
+    current_ = nullptr;
+    deviceOpen_ = false;
 }
 
 void Mixer::closeDevice()
 {
-    if (deviceOpen_) {
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_HaltChannel(-1);
-        for (auto& [path, cached] : chunks_)
-            Mix_FreeChunk(cached.chunk);
-        chunks_.clear();
-        if (beep_)
-            Mix_FreeChunk(beep_);
-        beep_ = nullptr;
-        Mix_CloseAudio();
-        deviceOpen_ = false;
-    }
+    closeMixer();
+    for (auto& [path, cached] : chunks_)
+        Mix_FreeChunk(cached.chunk);
+    chunks_.clear();
+    if (beep_)
+        Mix_FreeChunk(beep_);
+    beep_ = nullptr;
     if (sdlStarted_) {
         Mix_Quit();
         SDL_Quit();
         sdlStarted_ = false;
+    }
+}
+
+void Mixer::channelDone(int)
+{
+    if (Mixer* mixer = current_) {
+        std::lock_guard lock(mixer->waveMutex_);
+        ++mixer->waveEnds_;
+        mixer->waveDone_.notify_all();
     }
 }
 
@@ -325,7 +453,7 @@ Mix_Chunk* Mixer::beep()
 
 void Mixer::playWave(const std::string& path)
 {
-    if (!deviceOpen_)
+    if (!deviceOpen_ && !(deviceFound_ && openMixer()))
         return;
     Mix_Chunk* sound = chunk(path);
     if (!sound)
@@ -334,28 +462,77 @@ void Mixer::playWave(const std::string& path)
         sound = beep();
     if (!sound)
         return;
-    const int channel = Mix_PlayChannel(-1, sound, 0);
-    if (channel < 0)
+    // Waves play one after the other, always on the one channel.
+    unsigned ends = 0;
+    {
+        std::lock_guard lock(waveMutex_);
+        ends = waveEnds_;
+    }
+    if (Mix_PlayChannel(0, sound, 0) < 0)
         return;
-    const auto length = std::chrono::milliseconds(bytesPerSecond_ > 0 ? 1000LL * sound->alen / bytesPerSecond_ : 0);
-    const auto giveUp = Clock::now() + length + WaveGrace;
-    while (Mix_Playing(channel) && Clock::now() < giveUp)
-        SDL_Delay(2);
+    const auto length = std::chrono::milliseconds(1000LL * sound->alen / (SampleRate * 4));
+    {
+        std::unique_lock lock(waveMutex_);
+        waveDone_.wait_until(lock, Clock::now() + length + WaveGrace,
+                             [&] { return waveEnds_ != ends || stopRequested_; });
+    }
+    Mix_HaltChannel(0);
+    std::lock_guard lock(mutex_);
+    quietSince_ = Clock::now();
 }
 
-void Mixer::freeMusic()
+void Mixer::setMusicSounding(bool sounding)
 {
-    if (music_) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
+    std::lock_guard lock(mutex_);
+    if (musicSounding_ && !sounding)
+        quietSince_ = Clock::now();
+    musicSounding_ = sounding;
+    wake_.notify_one();
+}
+
+fluid_synth_t* Mixer::makeSynth()
+{
+    if (!settings_) {
+        settings_ = new_fluid_settings();
+        if (!settings_)
+            return nullptr;
+        fluid_settings_setnum(settings_, "synth.sample-rate", SampleRate);
+        fluid_settings_setnum(settings_, "synth.gain", SynthGain);
+        fluid_settings_setint(settings_, "synth.polyphony", Polyphony);
+        fluid_settings_setint(settings_, "synth.reverb.active", 1);
+        fluid_settings_setint(settings_, "synth.chorus.active", 0);
+        // Only the instruments a tune selects are read from the SoundFont, when it selects them.
+        fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+    }
+    fluid_synth_t* synth = new_fluid_synth(settings_);
+    if (synth && fluid_synth_sfload(synth, soundFont_.c_str(), 1) == FLUID_FAILED) {
+        delete_fluid_synth(synth);
+        return nullptr;
+    }
+    return synth;
+}
+
+void Mixer::dropTune()
+{
+    fluid_synth_t* synth = nullptr;
+    fluid_player_t* tune = nullptr;
+    {
+        std::lock_guard lock(hookMutex_);
+        std::swap(synth, synth_);
+        std::swap(tune, tune_);
+        preroll_.clear();
     }
     musicOwner_ = 0;
+    if (!tune)
+        return;
+    delete_fluid_player(tune);
+    delete_fluid_synth(synth);
+    setMusicSounding(false);
 }
 
 void Mixer::musicLoop()
 {
-    // Building the synthesiser takes tens of milliseconds of processor time, which must not slow
+    // Loading the SoundFont and a tune's instruments takes processor time, which must not slow
     // down the window being built on a busy machine.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     const bool device = opened_.get();
@@ -376,12 +553,14 @@ void Mixer::musicLoop()
         if (!device)
             continue;
         if (std::find(stops.begin(), stops.end(), musicOwner_) != stops.end())
-            freeMusic();
+            dropTune();
         if (start && !play(*start))
             start->failed();
     }
-    if (device)
-        freeMusic();
+    dropTune();
+    if (settings_)
+        delete_fluid_settings(settings_);
+    settings_ = nullptr;
 }
 
 bool Mixer::superseded(const MusicStart& start)
@@ -392,33 +571,73 @@ bool Mixer::superseded(const MusicStart& start)
 
 bool Mixer::play(const MusicStart& start)
 {
-    // Halting and playing the same music again would resume it: every start loads the tune afresh.
-    Mix_Music* loaded = Mix_LoadMUS_RW(SDL_RWFromConstMem(start.tune->data(), static_cast<int>(start.tune->size())), 1);
-    if (superseded(start)) {
-        if (loaded)
-            Mix_FreeMusic(loaded);
-        return true;
-    }
-    if (!loaded)
+    // Every start begins the tune anew on a synthesiser of its own; the tune before plays on until
+    // this one is ready.
+    fluid_synth_t* synth = makeSynth();
+    if (!synth)
         return false;
-    freeMusic();
-    music_ = loaded;
+    fluid_player_t* tune = new_fluid_player(synth);
+    const auto drop = [&] {
+        if (tune)
+            delete_fluid_player(tune);
+        delete_fluid_synth(synth);
+    };
+    if (!tune || fluid_player_add_mem(tune, start.tune->data(), start.tune->size()) != FLUID_OK
+        || fluid_player_play(tune) != FLUID_OK) {
+        drop();
+        return false;
+    }
+    // The player reads the file at its first step: a tune it refuses is done before it sounded.
+    std::vector<std::int16_t> preroll(2 * PrerollFrames);
+    render(synth, preroll.data(), PrerollFrames);
+    const bool refused = fluid_player_get_status(tune) == FLUID_PLAYER_DONE;
+    if (refused || superseded(start)) {
+        drop();
+        return !refused;
+    }
+    dropTune();
+    {
+        std::lock_guard lock(hookMutex_);
+        synth_ = synth;
+        tune_ = tune;
+        preroll_ = std::move(preroll);
+        prerollAt_ = 0;
+        tuneEnded_ = false;
+    }
     musicOwner_ = start.player;
-    const unsigned before = mixes_.load();
-    if (Mix_PlayMusic(music_, 1) != 0) {
-        freeMusic();
-        return false;
-    }
-    // A tune the synthesiser cannot play ends at its first mix. The first count may belong to a
-    // buffer mixed before the start, so wait for two.
-    const auto giveUp = Clock::now() + RenderWait;
-    while (mixes_.load() < before + 2 && Clock::now() < giveUp)
-        SDL_Delay(2);
-    if (mixes_.load() >= before + 2 && !Mix_PlayingMusic()) {
-        freeMusic();
-        return false;
-    }
+    setMusicSounding(true);
+    post([this] {
+        if (!deviceOpen_)
+            openMixer();
+    });
     return true;
+}
+
+void Mixer::renderMusic(void* self, Uint8* stream, int bytes)
+{
+    auto& mixer = *static_cast<Mixer*>(self);
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    auto samples = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+    bool ended = false;
+    {
+        std::lock_guard lock(mixer.hookMutex_);
+        if (mixer.tune_ && !mixer.tuneEnded_) {
+            const std::size_t early = std::min(samples, mixer.preroll_.size() - mixer.prerollAt_);
+            std::copy_n(mixer.preroll_.begin() + static_cast<std::ptrdiff_t>(mixer.prerollAt_), early, out);
+            mixer.prerollAt_ += early;
+            out += early;
+            samples -= early;
+            render(mixer.synth_, out, static_cast<int>(samples / 2));
+            out += samples;
+            samples = 0;
+            // The tune is over once its last notes have died away.
+            ended = mixer.tuneEnded_ = fluid_player_get_status(mixer.tune_) == FLUID_PLAYER_DONE
+                && fluid_synth_get_active_voice_count(mixer.synth_) == 0;
+        }
+    }
+    std::fill_n(out, samples, std::int16_t{0});
+    if (ended)
+        mixer.setMusicSounding(false);
 }
 
 namespace {
