@@ -100,6 +100,8 @@ std::string writeAt(FileCalls& calls, int fd, std::span<const std::uint8_t> byte
 /* Copies the bytes of `from` between `offset` and `end` to the same place in `to`; "" or the reason. */
 std::string copyRange(FileCalls& calls, int from, int to, off_t offset, off_t end)
 {
+    if (offset >= end)
+        return {};
     std::vector<std::uint8_t> buffer(std::size_t{64} << 10);
     while (offset < end) {
         const auto want = static_cast<std::size_t>(std::min<off_t>(end - offset, static_cast<off_t>(buffer.size())));
@@ -324,7 +326,7 @@ FileResult DiskFiles::updateBinary(std::string_view name, const BytesWanted& wan
         if (lock == Lock::Busy)
             return {FileFailure::CannotWrite, "another copy of the game is saving a result in it"};
         // The file locked may have been replaced by another copy's new table while this one waited.
-        if (lock == Lock::Held && !stillNamed(calls_, file.fd, path))
+        if (lock == Lock::Held && !stillNamed(calls_, file.fd, path) && std::chrono::steady_clock::now() < giveUp)
             continue;
         struct stat info {};
         if (calls_.fstat(file.fd, &info) != 0)
