@@ -14,7 +14,9 @@ cpack --config "$build/CPackConfig.cmake" -G "TGZ;DEB" -B "$packages" >"$package
 archive="$packages/prismvale-1.2-portable.tar.gz"
 [[ -f "$archive" ]] || fail "no portable archive in $packages"
 listing=$(tar tzf "$archive")
-for file in prismvale White.bmp Backgr.gif Hand.ico One1.wav Mid3.mid prismval.htm prismvalb.htm; do
+# The translations and the help pages in each language come with the data files.
+translated=(prismvale_de.qm prismvale_fr.qm prismvale_es.qm prismval.de.htm prismvalb.fr.htm prismvalb.es.htm)
+for file in prismvale White.bmp Backgr.gif Hand.ico One1.wav Mid3.mid prismval.htm prismvalb.htm "${translated[@]}"; do
   grep -qx "prismvale-1.2-portable/$file" <<<"$listing" || fail "the portable archive has no $file"
 done
 echo "portable archive: $(wc -l <<<"$listing") files in prismvale-1.2-portable/"
@@ -28,4 +30,10 @@ grep -qx "Section: games" <<<"$control" || fail "the package is not in section g
 for library in libqt6widgets6 libsdl2-mixer-2.0-0 libc6; do
   grep -q "^Depends:.*\b$library\b" <<<"$control" || fail "the package does not depend on $library"
 done
+contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for file in "${translated[@]}"; do
+  grep -qx "./usr/share/games/prismvale/$file" <<<"$contents" || fail "the Debian package has no $file"
+done
+grep -qw "qt6-translations-l10n" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+  fail "the Debian package does not recommend Qt's translations"
 echo "Debian package: $(basename "$deb")"
