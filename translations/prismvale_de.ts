@@ -80,6 +80,10 @@ Obwohl diese Software gründlich getestet wurde, kann sie noch Fehler enthalten,
 
 die bei ihrer Benutzung auftreten.</translation>
     </message>
+    <message>
+        <source>About Prismvale</source>
+        <translation>Über Prismvale</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -174,6 +178,10 @@ die bei ihrer Benutzung auftreten.</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Playline</source>
+        <translation>Spiellinie</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>
@@ -264,6 +272,10 @@ Prismvale muss beendet werden.</translation>
     <message>
         <source>+%1 · clears the board +5000</source>
         <translation>+%1 · räumt das Feld +5000</translation>
+    </message>
+    <message>
+        <source>another copy of the game is saving a result in it</source>
+        <translation>eine andere Kopie des Spiels speichert gerade ein Ergebnis darin</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,10 @@ Aunque este programa se ha probado a fondo, aún puede contener errores
 
 que aparezcan al usarlo.</translation>
     </message>
+    <message>
+        <source>About Prismvale</source>
+        <translation>Acerca de Prismvale</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -148,7 +152,7 @@ que aparezcan al usarlo.</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation>Nueva partida</translation>
+        <translation>Nueva</translation>
     </message>
     <message>
         <source>ON</source>
@@ -173,6 +177,10 @@ que aparezcan al usarlo.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Playline</source>
+        <translation>Línea de juego</translation>
     </message>
 </context>
 <context>
@@ -264,6 +272,10 @@ Prismvale tiene que cerrarse.</translation>
     <message>
         <source>+%1 · clears the board +5000</source>
         <translation>+%1 · vacía el tablero +5000</translation>
+    </message>
+    <message>
+        <source>another copy of the game is saving a result in it</source>
+        <translation>otra copia del juego está guardando un resultado en ella</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,10 @@ Bien que ce logiciel ait été testé avec soin, il peut encore contenir des bog
 
 qui apparaissent lors de son utilisation.</translation>
     </message>
+    <message>
+        <source>About Prismvale</source>
+        <translation>À propos de Prismvale</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -148,7 +152,7 @@ qui apparaissent lors de son utilisation.</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation>Nouvelle partie</translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>ON</source>
@@ -173,6 +177,10 @@ qui apparaissent lors de son utilisation.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Playline</source>
+        <translation>Ligne de jeu</translation>
     </message>
 </context>
 <context>
@@ -264,6 +272,10 @@ Prismvale doit s&apos;arrêter.</translation>
     <message>
         <source>+%1 · clears the board +5000</source>
         <translation>+%1 · vide le plateau +5000</translation>
+    </message>
+    <message>
+        <source>another copy of the game is saving a result in it</source>
+        <translation>une autre copie du jeu est en train d&apos;y enregistrer un résultat</translation>
     </message>
 </context>
 <context>

@@ -146,13 +146,13 @@ private:
                                        language.isEmpty() ? QStringList() : QStringList{language});
     }
 
-    /* Hands the captions of every window of the game, built in the current language, to `visit`
+    /* Hands every window of the game, built in the current language, with its captions to `visit`
        while the window is open. */
-    void forEachWindow(const std::function<void(const std::vector<Caption>&)>& visit)
+    void forEachWindow(const std::function<void(QWidget&, const std::vector<Caption>&)>& visit)
     {
         auto take = [&](QWidget&& window) {
             window.adjustSize();
-            visit(captionsOf(&window));
+            visit(window, captionsOf(&window));
         };
         take(qt::Launcher());
         take(qt::AboutBox());
@@ -164,7 +164,7 @@ private:
             shell.start(game);
             QMainWindow* window = shell.gameWindow();
             QVERIFY(window);
-            visit(captionsOf(window));
+            visit(*window, captionsOf(window));
             if (auto* ride = qobject_cast<ride::qt::RideWindow*>(window))
                 take(settings::qt::OptionsDialog(settings_, *ride));
         }
@@ -177,13 +177,15 @@ private slots:
     {
         QCOMPARE(speak({}), QString());
         std::map<QString, QString> english;
-        forEachWindow([&](const std::vector<Caption>& window) {
+        forEachWindow([&](QWidget&, const std::vector<Caption>& window) {
             for (const Caption& caption : window)
                 english[caption.where] = caption.text;
         });
         QCOMPARE(speak(QStringLiteral("de")), QStringLiteral("de"));
         QStringList untranslated;
-        forEachWindow([&](const std::vector<Caption>& window) {
+        forEachWindow([&](QWidget& shown, const std::vector<Caption>& window) {
+            // Pictures of the German windows, for a look.
+            shown.grab().save(testing::artifactPath(QStringLiteral("german_%1.png").arg(shown.objectName())));
             int compared = 0;
             for (const Caption& caption : window) {
                 const auto found = english.find(caption.where);
@@ -235,7 +237,7 @@ private slots:
         // design's own "OFF" fills its switch to the last pixel).
         std::map<QString, int> englishWidths;
         speak({});
-        forEachWindow([&](const std::vector<Caption>& window) {
+        forEachWindow([&](QWidget&, const std::vector<Caption>& window) {
             for (const Caption& caption : window)
                 if (caption.control != nullptr)
                     englishWidths[caption.where] = neededWidth(caption.control, caption.text);
@@ -243,10 +245,10 @@ private slots:
         QStringList tooWide;
         for (const QString& language : Languages) {
             speak(language);
-            forEachWindow([&](const std::vector<Caption>& window) {
+            forEachWindow([&](QWidget&, const std::vector<Caption>& window) {
                 for (const Caption& caption : window) {
-                    if (caption.control == nullptr || !caption.control->isVisibleTo(caption.control->window())
-                        || caption.control->width() == 0)
+                    // Hidden controls too: the options panel of Blocks and "Winner" show up later.
+                    if (caption.control == nullptr || caption.control->width() == 0)
                         continue;
                     // The About box's letters and its text box wrap or stand alone by design.
                     if (qobject_cast<QLabel*>(caption.control) && qobject_cast<QLabel*>(caption.control)->wordWrap())

@@ -37,6 +37,7 @@ constexpr const char* RulesTexts[] = {
     QT_TRANSLATE_NOOP("Rules", "there is not enough memory"),
     // Reasons the program's files give; the system's own (errno) texts come in its language.
     QT_TRANSLATE_NOOP("Rules", "it is not an ordinary file"),
+    QT_TRANSLATE_NOOP("Rules", "another copy of the game is saving a result in it"),
     QT_TRANSLATE_NOOP("Rules", "there is no folder for it: neither XDG_DATA_HOME nor HOME names one"),
     QT_TRANSLATE_NOOP("Rules", "\"%1\" is not a folder"),
     QT_TRANSLATE_NOOP("Rules", "the folder \"%1\" cannot be made: %2"),
