@@ -36,11 +36,7 @@ constexpr int rowTop(int row)
 
 QFont designFont(double points, bool bold, bool italic)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
+    return common::qt::designFont("MS Sans Serif", points, bold, italic);
 }
 
 QRect twips(int left, int top, int width, int height)
@@ -51,12 +47,7 @@ QRect twips(int left, int top, int width, int height)
 QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text, const QFont& font,
                   Rgb colour)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setAutoFillBackground(false);
+    QLabel* label = common::qt::makeLabel(parent, name, geometry, text, font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, toQColor(colour));
     label->setPalette(palette);
@@ -132,26 +123,12 @@ void BoardView::mousePressEvent(QMouseEvent* event)
 }
 
 BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& platform, QWidget* parent)
-    : QMainWindow(parent),
-      platform_(platform),
-      screenFirst_(*platform.audio, platform.dialogs, [this] { paintNow(); }),
-      scoreLists_(this),
-      game_(settings,
-            Services{platform.pictures, platform.files, screenFirst_, screenFirst_, platform.random, platform.documents,
-                     platform.process},
-            scoreLists_, [this] { close(); })
+    : GameWindowFrame(platform, "Frmblocks", QCoreApplication::translate("Frmblocks", "Prismvale 'BLOCKS'"), parent),
+      game_(settings, services(), scoreLists(), [this] { close(); })
 {
-    setObjectName(QStringLiteral("Frmblocks"));
-    setWindowTitle(QStringLiteral("Prismvale 'BLOCKS'"));
-    setWindowIcon(QIcon(QStringLiteral(":/window/program_icon.png")));
-
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("client"));
-    client_->setAutoFillBackground(true);
     QPalette palette = client_->palette();
     palette.setColor(QPalette::Window, toQColor(WindowColour));
     client_->setPalette(palette);
-    setCentralWidget(client_);
     resize(px(8910), px(7500));
 
     board_ = new BoardView(game_, platform.pictures, client_);
@@ -160,8 +137,8 @@ BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& pl
     board_->setGeometry(twips(480, 120, 4455, 6855));
 
     const QFont scoreFont = designFont(24, true, true);
-    auto* label3 = makeLabel(client_, "Label3", twips(4800, 840, 2175, 495), QStringLiteral("Score :"), scoreFont,
-                             {0, 255, 0});
+    auto* label3 = makeLabel(client_, "Label3", twips(4800, 840, 2175, 495),
+                             QCoreApplication::translate("Frmblocks", "Score :"), scoreFont, {0, 255, 0});
     label3->setAlignment(Qt::AlignCenter);
     label2_ = makeLabel(client_, "Label2", twips(6600, 840, 2295, 495), QStringLiteral("0"), scoreFont, {64, 64, 64});
     label2_->setAlignment(Qt::AlignCenter);
@@ -172,10 +149,10 @@ BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& pl
     image4->setPixmap(prismvale::qt::windowPicture(QStringLiteral(":/window/playline.png")));
     image4->setAttribute(Qt::WA_TranslucentBackground);
     image4->setAccessibleName(QCoreApplication::translate("Frmblocks", "Playline"));
-    makeLabel(client_, "Label4", twips(5640, 3240, 1815, 495), QStringLiteral("  Playline"),
+    makeLabel(client_, "Label4", twips(5640, 3240, 1815, 495), QCoreApplication::translate("Frmblocks", "  Playline"),
               designFont(18, true, false), {0, 0, 0});
 
-    auto* command1 = new QPushButton(QStringLiteral("New Game"), client_);
+    auto* command1 = new QPushButton(QCoreApplication::translate("Frmblocks", "New Game"), client_);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(twips(120, 7080, 1215, 375));
     command1->setFocusPolicy(Qt::NoFocus);
@@ -183,7 +160,7 @@ BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& pl
     connect(command1, &QPushButton::clicked, this, [this] { runInput([this] { game_.Command1_Click(); }); });
 
     // The options panel: two groups of switches, "OK" and "Cancel".
-    frame3_ = new QGroupBox(QStringLiteral("Options"), client_);
+    frame3_ = new QGroupBox(QCoreApplication::translate("Frmblocks", "Options"), client_);
     frame3_->setObjectName(QStringLiteral("Frame3"));
     frame3_->setGeometry(twips(5400, 3840, 2895, 2535));
     frame3_->setAutoFillBackground(true);
@@ -196,7 +173,9 @@ BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& pl
         frame->setObjectName(QString::fromLatin1(name));
         frame->setGeometry(twips(left, 300, 1275, 1335));
         for (int n = 0; n < 2; ++n) {
-            auto* button = new QRadioButton(n == 0 ? QStringLiteral("ON") : QStringLiteral("OFF"), frame);
+            auto* button = new QRadioButton(n == 0 ? QCoreApplication::translate("Frmblocks", "ON")
+                                                   : QCoreApplication::translate("Frmblocks", "OFF"),
+                                            frame);
             button->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(buttonName)).arg(n));
             button->setGeometry(twips(180, 360 + 420 * n, 975, 375));
             connect(button, &QRadioButton::clicked, this,
@@ -204,13 +183,15 @@ BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& pl
             buttons[n] = button;
         }
     };
-    makeSwitch("Frame2", QStringLiteral("SoundFX"), 120, option2_, "Option2", &BlocksGame::Option2_Click);
-    makeSwitch("Frame1", QStringLiteral("Music"), 1500, option1_, "Option1", &BlocksGame::Option1_Click);
-    auto* command2 = new QPushButton(QStringLiteral("OK"), frame3_);
+    makeSwitch("Frame2", QCoreApplication::translate("Frmblocks", "SoundFX"), 120, option2_, "Option2",
+               &BlocksGame::Option2_Click);
+    makeSwitch("Frame1", QCoreApplication::translate("Frmblocks", "Music"), 1500, option1_, "Option1",
+               &BlocksGame::Option1_Click);
+    auto* command2 = new QPushButton(QCoreApplication::translate("Frmblocks", "OK"), frame3_);
     command2->setObjectName(QStringLiteral("Command2"));
     command2->setGeometry(twips(120, 1860, 1275, 495));
     connect(command2, &QPushButton::clicked, this, [this] { runInput([this] { game_.Command2_Click(); }); });
-    auto* command3 = new QPushButton(QStringLiteral("Cancel"), frame3_);
+    auto* command3 = new QPushButton(QCoreApplication::translate("Frmblocks", "Cancel"), frame3_);
     command3->setObjectName(QStringLiteral("Command3"));
     command3->setGeometry(twips(1500, 1860, 1275, 495));
     connect(command3, &QPushButton::clicked, this, [this] { runInput([this] { game_.Command3_Click(); }); });
@@ -255,43 +236,13 @@ BlocksWindow::~BlocksWindow()
     qApp->removeEventFilter(this);
 }
 
-template <typename Handler>
-void BlocksWindow::run(Handler handler)
-{
-    if (closed_)
-        return;
-    prismvale::qt::runRules(running_, platform_.process, handler);
-    showState();
-}
-
-template <typename Handler>
-void BlocksWindow::runInput(Handler handler)
-{
-    if (running_ == 0)
-        run(handler);
-}
-
 void BlocksWindow::showState()
 {
-    if (closed_)
-        return;
     label2_->setText(QString::fromStdString(game_.Label2));
     frame3_->setVisible(game_.Frame3Visible);
     option1_[game_.Option1Selected == 1 ? 1 : 0]->setChecked(true);
     option2_[game_.Option2Selected == 1 ? 1 : 0]->setChecked(true);
 
-    const auto follow = [](QTimer* timer, const TimerState& wanted, bool keepRunningInterval) {
-        if (!wanted.enabled) {
-            timer->stop();
-            return;
-        }
-        if (!timer->isActive()) {
-            timer->setInterval(wanted.interval);
-            timer->start();
-        } else if (timer->interval() != wanted.interval && !keepRunningInterval) {
-            timer->setInterval(wanted.interval);
-        }
-    };
     follow(timer1_, game_.Timer1, false);
     follow(timer2_, TimerState{growthInterval(), game_.Timer2.enabled}, true);
     follow(timer4_, game_.Timer4, false);
@@ -302,13 +253,6 @@ void BlocksWindow::showState()
 int BlocksWindow::growthInterval() const
 {
     return forcedGrowthInterval_ > 0 ? forcedGrowthInterval_ : game_.Timer2.interval;
-}
-
-void BlocksWindow::paintNow()
-{
-    showState();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
-    repaint();
 }
 
 void BlocksWindow::showOptionsPanel()
@@ -343,7 +287,7 @@ bool BlocksWindow::isBoardKey(QObject* watched, QEvent* event) const
 bool BlocksWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (!isBoardKey(watched, event))
-        return QMainWindow::eventFilter(watched, event);
+        return GameWindowFrame::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         const int code = keyCode(static_cast<QKeyEvent*>(event)->key());
         runInput([this, code] { game_.Picture1_KeyDown(code); });
@@ -352,16 +296,16 @@ bool BlocksWindow::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void BlocksWindow::closeEvent(QCloseEvent* event)
+void BlocksWindow::unloadRules()
 {
-    if (!closed_) {
-        run([this] { game_.Form_Unload(); });
-        timer1_->stop();
-        timer2_->stop();
-        timer4_->stop();
-        closed_ = true;
-    }
-    event->accept();
+    game_.Form_Unload();
+}
+
+void BlocksWindow::stopTimers()
+{
+    timer1_->stop();
+    timer2_->stop();
+    timer4_->stop();
 }
 
 }  // namespace prismvale::blocks::qt

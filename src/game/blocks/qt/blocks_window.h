@@ -2,10 +2,9 @@
 #pragma once
 
 #include "game/blocks/blocks_game.h"
-#include "scores/qt/score_windows.h"
+#include "game/common/qt/game_window_frame.h"
 #include "platform/qt/qt_platform.h"
 
-#include <QMainWindow>
 #include <QPixmap>
 #include <QWidget>
 
@@ -43,7 +42,7 @@ private:
     QPixmap selector_;
 };
 
-class BlocksWindow final : public QMainWindow {
+class BlocksWindow final : public common::qt::GameWindowFrame {
     Q_OBJECT
 public:
     BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& platform, QWidget* parent = nullptr);
@@ -57,32 +56,19 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    /* Runs one handler of the rules, then shows what it changed. */
-    template <typename Handler>
-    void run(Handler handler);
-    /* Runs the handler of the player's input or of a game timer, unless a handler is still
-       running (a box of the game end is open). */
-    template <typename Handler>
-    void runInput(Handler handler);
     /* True when key event `event` for `watched` belongs to the board: a key of this window while
        the options panel does not hold the focus. */
     bool isBoardKey(QObject* watched, QEvent* event) const;
-    /* Brings every control, the timers and the board up to date with the rules. */
-    void showState();
-    /* Same, painted at once: for a sound or a box that is about to block. */
-    void paintNow();
+    void showState() override;
+    void unloadRules() override;
+    void stopTimers() override;
     /* The interval the growth timer runs at: the rules' one, unless a soak run fixed it. */
     int growthInterval() const;
 
-    prismvale::qt::QtPlatform& platform_;
-    prismvale::qt::ScreenFirst screenFirst_;
-    scores::qt::QtScoreLists scoreLists_;
     BlocksGame game_;
 
-    QWidget* client_ = nullptr;
     BoardView* board_ = nullptr;
     BlocksAccess* access_ = nullptr; /* the board for a screen reader */
     QLabel* label2_ = nullptr;
@@ -93,8 +79,6 @@ private:
     QTimer* timer2_ = nullptr;
     QTimer* timer4_ = nullptr;
     int forcedGrowthInterval_ = 0; /* ms; 0: the rules decide */
-    int running_ = 0; /* handlers of the rules running, nested ones included */
-    bool closed_ = false;
 };
 
 /* The key code the rules know for a Qt key (Left 37, Up 38, Right 39, Down 40, Space 32, letters

@@ -3,6 +3,7 @@
 
 #include "game/ride/qt/key_cursor.h"
 #include "game/ride/qt/ride_accessible.h"
+#include "platform/qt/translation.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -24,6 +25,8 @@ namespace prismvale::ride::qt {
 
 using prismvale::qt::px;
 using prismvale::qt::toQColor;
+using common::qt::designFont;
+using common::qt::makeLabel;
 
 namespace {
 
@@ -31,25 +34,6 @@ constexpr int CellSize = 17;   /* 255 twips */
 constexpr int CellPitch = 24;  /* 360 twips */
 constexpr int FirstLeft = 32;  /* 480 twips: column 0 */
 constexpr int BottomTop = 472; /* 7080 twips: row 0 */
-
-QFont designFont(const char* family, double points, bool bold)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text, const QFont& font)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setAutoFillBackground(false);
-    return label;
-}
 
 /* A push button for which a double-click is one click, not two. */
 class SingleClickButton final : public QPushButton {
@@ -217,24 +201,10 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* event)
 }
 
 RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platform, QWidget* parent)
-    : QMainWindow(parent),
-      platform_(platform),
-      screenFirst_(*platform.audio, platform.dialogs, [this] { paintNow(); }),
-      scoreLists_(this),
-      game_(settings,
-            Services{platform.pictures, platform.files, screenFirst_, screenFirst_, platform.random, platform.documents,
-                     platform.process},
-            scoreLists_),
+    : GameWindowFrame(platform, "Form1", QStringLiteral("Prismvale"), parent),
+      game_(settings, services(), scoreLists()),
       settings_(settings)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Prismvale"));
-    setWindowIcon(QIcon(QStringLiteral(":/window/program_icon.png")));
-
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("client"));
-    client_->setAutoFillBackground(true);
-    setCentralWidget(client_);
     // Sizable, with no minimum: the client area opens at its design size.
     resize(px(11880), px(8160));
 
@@ -250,10 +220,11 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     board_->setGeometry(px(1080), px(600), px(10215), px(7455));
 
     const QFont scoreFont = designFont("MS Sans Serif", 13.5, true);
-    makeLabel(client_, "Label2", {px(4680), px(120), px(975), px(375)}, QStringLiteral("Score :"), scoreFont);
+    makeLabel(client_, "Label2", {px(4680), px(120), px(975), px(375)},
+              QCoreApplication::translate("Form1", "Score :"), scoreFont);
     label1_ = makeLabel(client_, "Label1", {px(5760), px(120), px(2775), px(375)}, QString(), scoreFont);
-    label3_ = makeLabel(board_, "Label3", {px(2880), px(2640), px(4455), px(1455)}, QStringLiteral("Winner"),
-                        designFont("Arial Black", 48, true));
+    label3_ = makeLabel(board_, "Label3", {px(2880), px(2640), px(4455), px(1455)},
+                        QCoreApplication::translate("Form1", "Winner"), designFont("Arial Black", 48, true));
     label3_->setAlignment(Qt::AlignCenter);
     // Gold, so the word stands out on the dark board.
     QPalette winner = label3_->palette();
@@ -266,7 +237,7 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     preview_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     preview_->hide();
 
-    auto* command1 = new QPushButton(QStringLiteral("Start"), client_);
+    auto* command1 = new QPushButton(QCoreApplication::translate("Form1", "Start"), client_);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(px(120), px(1800), px(855), px(375));
     command1->setFocusPolicy(Qt::TabFocus);
@@ -277,7 +248,7 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     command2_->setGeometry(0, 0, px(495), px(495));
     command2_->setIcon(QIcon(QStringLiteral(":/window/undo.png")));
     command2_->setIconSize(QSize(24, 24));
-    command2_->setToolTip(QStringLiteral("Take back the last move (Ctrl+Z)"));
+    command2_->setToolTip(QCoreApplication::translate("Form1", "Take back the last move (Ctrl+Z)"));
     command2_->setAccessibleName(QCoreApplication::translate("Form1", "Undo"));
     command2_->setFocusPolicy(Qt::TabFocus);
     command2_->hide();
@@ -315,23 +286,9 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
 
 RideWindow::~RideWindow() = default;
 
-template <typename Handler>
-void RideWindow::run(Handler handler)
-{
-    prismvale::qt::runRules(running_, platform_.process, handler);
-    showState();
-}
-
 void RideWindow::changeRules(const std::function<void()>& change)
 {
     run(change);
-}
-
-template <typename Handler>
-void RideWindow::runInput(Handler handler)
-{
-    if (running_ == 0)
-        run(handler);
 }
 
 void RideWindow::showState()
@@ -349,10 +306,7 @@ void RideWindow::showState()
         shownCursor_ = game_.Picture1Cursor;
         board_->setCursor(boardCursor(game_.Picture1Cursor));
     }
-    if (timer2_->interval() != game_.Timer2.interval)
-        timer2_->setInterval(game_.Timer2.interval);
-    if (timer2_->isActive() != game_.Timer2.enabled)
-        game_.Timer2.enabled ? timer2_->start() : timer2_->stop();
+    follow(timer2_, game_.Timer2, false);
     board_->refresh();
     showPreview();
 }
@@ -360,7 +314,7 @@ void RideWindow::showState()
 void RideWindow::showPreview()
 {
     access_->update(keyCursor_);
-    if (running_ > 0 || blocked_) {
+    if (running() || blocked_) {
         board_->setOverlay({});
         preview_->clear();
         preview_->hide();
@@ -375,7 +329,7 @@ void RideWindow::showPreview()
     overlay.keyCursor = keyCursor_;
     board_->setOverlay(std::move(overlay));
 
-    const QString text = QString::fromStdString(previewText(preview));
+    const QString text = prismvale::qt::rulesText(previewText(preview));
     if (text.isEmpty()) {
         preview_->clear();
         preview_->hide();
@@ -395,7 +349,7 @@ bool RideWindow::event(QEvent* event)
         blocked_ = event->type() == QEvent::WindowBlocked;
         showPreview();
     }
-    return QMainWindow::event(event);
+    return GameWindowFrame::event(event);
 }
 
 void RideWindow::keyPressEvent(QKeyEvent* event)
@@ -421,11 +375,11 @@ void RideWindow::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     default:
-        QMainWindow::keyPressEvent(event);
+        GameWindowFrame::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (running_ > 0)
+    if (running())
         return;
     if (keyCursor_ < 0) {
         keyCursor_ = lastKeyCursor_; /* the bottom-left cell the first time, else where it was left */
@@ -441,7 +395,7 @@ QCursor RideWindow::boardCursor(const Cursor& cursor)
 {
     if (cursor.iconFile.empty())
         return Qt::ArrowCursor;
-    const QPixmap& icon = platform_.pictures.pixmap(platform_.pictures.load(cursor.iconFile));
+    const QPixmap& icon = platform().pictures.pixmap(platform().pictures.load(cursor.iconFile));
     if (icon.isNull())
         return Qt::ArrowCursor;
     // The icons carry no hot spot: the hand points with the tip of its finger, the block with its
@@ -450,19 +404,9 @@ QCursor RideWindow::boardCursor(const Cursor& cursor)
     return QCursor(icon, hotSpot.x(), hotSpot.y());
 }
 
-void RideWindow::paintNow()
+void RideWindow::unloadRules()
 {
-    showState();
-    // A control shown just now (the undo button) asks for its paint by a posted event, which
-    // the repaint below does not wait for.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
-    repaint();
-}
-
-void RideWindow::closeEvent(QCloseEvent* event)
-{
-    run([this] { game_.Form_Unload(); });
-    event->accept();
+    game_.Form_Unload();
 }
 
 }  // namespace prismvale::ride::qt

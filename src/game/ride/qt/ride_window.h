@@ -3,10 +3,9 @@
 
 #include "game/ride/ride_game.h"
 #include "game/ride/ride_preview.h"
-#include "scores/qt/score_windows.h"
+#include "game/common/qt/game_window_frame.h"
 #include "platform/qt/qt_platform.h"
 
-#include <QMainWindow>
 #include <QRegion>
 #include <QWidget>
 
@@ -85,7 +84,7 @@ private:
     std::vector<qint64> painted_; /* look() at the last paint of the whole board */
 };
 
-class RideWindow final : public QMainWindow {
+class RideWindow final : public common::qt::GameWindowFrame {
     Q_OBJECT
 public:
     RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platform, QWidget* parent = nullptr);
@@ -98,35 +97,21 @@ public:
     void changeRules(const std::function<void()>& change);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    /* Runs one handler of the rules, then shows what it changed. */
-    template <typename Handler>
-    void run(Handler handler);
-    /* Runs the handler of a click of the player, unless a handler is still running: a click that
-       slips in while a move waits for a box must not touch the half-finished move. */
-    template <typename Handler>
-    void runInput(Handler handler);
-    /* Brings every control and the board up to date with the rules. */
-    void showState();
+    void showState() override;
+    void unloadRules() override;
     /* The mouse cursor of the board: the arrow, or the one made from the icon file. */
     QCursor boardCursor(const Cursor& cursor);
-    /* Same, painted at once: for a sound or a box that is about to block. */
-    void paintNow();
     /* Works out the preview of the cell under the keyboard cursor, or else under the pointer, and
        shows it: the group's highlight on the board and its points beside the score. Nothing is
        previewed while a move runs or a box is open. */
     void showPreview();
 
-    prismvale::qt::QtPlatform& platform_;
-    prismvale::qt::ScreenFirst screenFirst_;
-    scores::qt::QtScoreLists scoreLists_;
     RideGame game_;
 
-    QWidget* client_ = nullptr;
     BoardView* board_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* label3_ = nullptr;
@@ -134,7 +119,6 @@ private:
     QTimer* timer2_ = nullptr;
     std::optional<Cursor> shownCursor_; /* the board cursor last set */
     QLabel* preview_ = nullptr; /* what a click would score, beside the score */
-    int running_ = 0; /* handlers of the rules running, nested ones included */
 
     // Play comfort, kept apart from the rules: nothing here changes the game.
     GameSettings& settings_;
