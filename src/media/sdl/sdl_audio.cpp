@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 #include <fluidsynth.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -527,6 +528,9 @@ void Mixer::dropTune()
         return;
     delete_fluid_player(tune);
     delete_fluid_synth(synth);
+    // A synthesiser is some hundred thousand small blocks: give their pages back at once, or the
+    // next start's would be laid beside them.
+    malloc_trim(0);
     setMusicSounding(false);
 }
 

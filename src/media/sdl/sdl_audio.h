@@ -15,9 +15,10 @@ namespace prismvale::media {
 
 /* The program's own default alert, played in place of a wave that cannot be played. */
 inline constexpr std::string_view DefaultAlertFile = "Default.wav";
-/* Frames of one mixer buffer (23 ms at 44.1 kHz): what a sound waits at most before it is mixed,
-   and the device's thread wakes once for each. */
-inline constexpr int MixerBufferFrames = 1024;
+/* Frames of one mixer buffer (46 ms at 44.1 kHz): what a wave waits at most before it is mixed
+   while the device is open (23 ms on average; a wave that opens the device is mixed at once). The
+   device's thread wakes once for each, 22 times a second while the tune plays. */
+inline constexpr int MixerBufferFrames = 2048;
 /* Largest wave file read; a larger one cannot be played. */
 inline constexpr std::size_t WaveFileLimit = 16u << 20;
 
