@@ -7,6 +7,7 @@
 #include "game/ride/qt/ride_window.h"
 #include "platform/qt/translation.h"
 #include "scores/qt/score_windows.h"
+#include "scores/score_entry.h"
 #include "ui_support.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace prismvale;
@@ -129,6 +134,62 @@ int neededWidth(QWidget* control, const QString& text)
         return QFontMetrics(frame->font()).horizontalAdvance(shown) + 16;
     return width;
 }
+
+/* Boxes as the rules ask them: each one noted; Yes/No answered with Yes (No would end the program). */
+class NotedDialogs final : public Dialogs {
+public:
+    bool askYesNo(const std::string& text, const std::string& title) override
+    {
+        noted.push_back({text, title});
+        return true;
+    }
+    void message(const std::string& text, const std::string& title) override { noted.push_back({text, title}); }
+    std::string inputBox(const std::string& prompt, const std::string& title) override
+    {
+        noted.push_back({prompt, title});
+        return "ab";
+    }
+    Rgb pickColour(Rgb current) override { return current; }
+    std::vector<std::pair<std::string, std::string>> noted; /* text, title */
+};
+
+/* The high-score files, each failing in the way asked, or kept in memory. */
+class ScoreFiles final : public ProgramFiles {
+public:
+    std::string dataFolder() const override { return "/opt/prismvale"; }
+    std::string scoreFolder() const override { return "/home/player/.local/share/prismvale"; }
+    FileResult readBinary(std::string_view, const BytesWanted&, std::vector<std::uint8_t>& bytes) override
+    {
+        if (outOfMemory)
+            throw std::bad_alloc();
+        if (readFailure != FileFailure::None && readFailure != FileFailure::CannotWrite)
+            return {readFailure, reason};
+        bytes = stored;
+        return {readFailure, readFailure == FileFailure::None ? std::string() : reason};
+    }
+    FileResult writeBinary(std::string_view, std::span<const std::uint8_t> bytes) override
+    {
+        if (writeFails)
+            return {FileFailure::CannotWrite, reason};
+        stored.assign(bytes.begin(), bytes.end());
+        return {};
+    }
+    FileFailure readFailure = FileFailure::None;
+    bool writeFails = false;
+    bool outOfMemory = false;
+    std::string reason;
+    std::vector<std::uint8_t> stored;
+};
+
+/* Lists that close at once, as a player closing them would. */
+class ClosedLists final : public scores::ScoreLists {
+public:
+    void showScoreform(const scores::ListLines&, const std::function<void()>& closing) override { closing(); }
+    void showScFrmb(const scores::ListLines&, const std::function<void()>& closedByButton) override
+    {
+        closedByButton();
+    }
+};
 
 }  // namespace
 
@@ -283,6 +344,50 @@ private slots:
         speak({});
         QCOMPARE(qt::rulesText("The high-score list \"/x\" cannot be read:\nit is not an ordinary file."),
                  QStringLiteral("The high-score list \"/x\" cannot be read:\nit is not an ordinary file."));
+    }
+
+    void everyBoxOfTheRulesIsTranslated()
+    {
+        // The rules' own English, as the end of a game asks and tells it with every kind of file
+        // trouble: each text and title comes out in German, with the file's name in it.
+        struct Case {
+            const char* what;
+            std::function<void(ScoreFiles&)> trouble;
+        };
+        const std::vector<Case> cases = {
+            {"a result that ranks", [](ScoreFiles&) {}},
+            {"a file that cannot be read", [](ScoreFiles& f) { f.readFailure = FileFailure::CannotRead; }},
+            {"a file that cannot be made", [](ScoreFiles& f) { f.readFailure = FileFailure::CannotCreate; }},
+            {"a read-only file", [](ScoreFiles& f) { f.readFailure = FileFailure::CannotWrite; }},
+            {"a failed save", [](ScoreFiles& f) { f.writeFails = true; }},
+            {"no memory", [](ScoreFiles& f) { f.outOfMemory = true; }},
+        };
+        speak(QStringLiteral("de"));
+        for (const Case& c : cases) {
+            for (bool blocks : {false, true}) {
+                ScoreFiles files;
+                files.reason = "it is not an ordinary file";
+                c.trouble(files);
+                NotedDialogs dialogs;
+                ClosedLists lists;
+                Services services{platform_->pictures, files,    *platform_->audio,  dialogs,
+                                  platform_->random,   platform_->documents, platform_->process};
+                if (blocks)
+                    scores::AddToScoreFileB(120, services, lists, [] {}, [] {});
+                else
+                    scores::AddToScoreFile(120, services, lists, [] {});
+                QVERIFY2(!dialogs.noted.empty(), c.what);
+                for (const auto& [text, title] : dialogs.noted) {
+                    const QString where = QString::fromLatin1(c.what) + QStringLiteral(": ") + QString::fromStdString(text);
+                    QVERIFY2(qt::rulesText(text) != QString::fromStdString(text), qPrintable(where));
+                    if (title != "Prismvale")
+                        QVERIFY2(qt::rulesText(title) != QString::fromStdString(title), qPrintable(where));
+                    if (text.find(files.scoreFolder()) != std::string::npos)
+                        QVERIFY2(qt::rulesText(text).contains(QString::fromStdString(files.scoreFolder())), qPrintable(where));
+                    QVERIFY2(!qt::rulesText(text).contains(QStringLiteral("ordinary file")), qPrintable(where));
+                }
+            }
+        }
     }
 
     void languagesAreChosenLikeTheDesktopDoes()
