@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/prismvale}")
 out=packaging/screenshots
 source tests/e2e/lib.sh
-for tool in Xvfb xdotool import python3; do
+for tool in Xvfb xdotool import convert compare python3; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 mkdir -p "$out"
@@ -17,11 +17,11 @@ export SDL_AUDIODRIVER=dummy
 SDL_AUDIODRIVER=dummy "$program" --vuz-ezer >"$e2e_tmp/game.log" 2>&1 &
 game_pid=$!
 window=$(wait_for_window "Prismvale" 15) || fail "no Vuz Ezer window; log: $(cat "$e2e_tmp/game.log")"
-sleep 0.5
+wait_painted "$window" 100 "$e2e_tmp/start.png" 15 || fail "the Vuz Ezer window shows only $colours colours"
 python3 tests/package/ride_player.py "$(dirname "$program")" "$window" 12 >/dev/null || fail "no moves made"
 # The pointer leaves the board, so no group is shown highlighted.
 xdotool mousemove 1270 790
-sleep 0.5
+wait_still "$e2e_tmp/still.png" 10 || fail "the Vuz Ezer window does not keep still"
 import -window "$window" "$out/vuz-ezer.png" || fail "no screenshot of Vuz Ezer"
 kill -TERM "$game_pid"
 wait_exit "$game_pid" 10
