@@ -50,6 +50,12 @@ for size in 16 22 24 32 48 64 128 256; do
   icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
   [[ $(identify -format %wx%h "$icon" 2>/dev/null) == "${size}x${size}" ]] || fail "no ${size}x${size} icon"
 done
+# The translations and the help pages in each language, installed with the data files.
+for language in de fr es; do
+  for file in "prismvale_$language.qm" "prismval.$language.htm" "prismvalb.$language.htm"; do
+    [[ -s "$data/$file" ]] || fail "the package has no $data/$file"
+  done
+done
 
 # The program as the desktop starts it: the menu entry's command, found on the PATH.
 command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop" | head -n 1)
