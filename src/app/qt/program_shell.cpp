@@ -18,11 +18,15 @@
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QTimer>
 
 namespace prismvale::qt {
 
 namespace {
+
+/* Size of the pixmap cache of the style's drawings, in KiB. */
+constexpr int PixmapCacheKiB = 1024;
 
 /* Tells when the player closed a window: after its close step, once it is hidden. */
 class CloseWatcher final : public QObject {
@@ -77,6 +81,10 @@ ProgramShell::ProgramShell(GameSettings& settings, QtPlatform& platform, std::fu
 {
     if (!endProgram_)
         endProgram_ = [&platform] { platform.process.endProgram(); };
+    // The style keeps the looks of the buttons it drew, keyed by their colours; each new window's
+    // buttons have colours of their own, so at its default size (10 MiB) the cache would fill with
+    // the looks of windows long closed. A window's own looks take a small part of this.
+    QPixmapCache::setCacheLimit(PixmapCacheKiB);
 }
 
 ProgramShell::~ProgramShell()
