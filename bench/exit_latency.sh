@@ -2,8 +2,9 @@
 # Exit latency: from the player's request to leave to the process gone, under Xvfb, in each sound
 # set-up (a private PulseAudio server, SDL's dummy driver, no sound device). The requests:
 # "Exit" (Ctrl+Q), the close box (the window manager's WM_DELETE_WINDOW message), SIGTERM, each with the tune
-# playing, and SIGTERM and "Exit" right after the window appeared, while the tune still loads.
-# Prints the median and the largest time of each; fails when the program does not end with status 0.
+# playing, and SIGTERM and "Exit" right after the window appeared, while the tune still loads; and,
+# as the floor the machine sets, SIGKILL, which no code of the program sees. Prints the median and
+# the largest time of each; fails when the program does not end with status 0 (or by SIGKILL).
 # Usage: exit_latency.sh <prismvale> [runs, default 7]
 set -u
 game=$1
@@ -72,16 +73,17 @@ launch() {
 # Asks the running program to leave in way $1 and appends the time until it was gone, in ms, to $2.
 leave() {
   local how=$1 out=$2 t0 status
-  if [[ $how == term ]]; then
+  if [[ $how == term || $how == kill ]]; then
     t0=$(now_us)
-    kill -TERM "$game_pid"
+    kill -"${how^^}" "$game_pid"
   else
     t0=$(send_x "$how" "$window")
   fi
   wait "$game_pid"
   status=$?
   awk -v d=$(($(now_us) - t0)) 'BEGIN {printf "%.1f\n", d / 1000}' >>"$out"
-  [[ $status == 0 ]] || fail "$how: the program ended with status $status; log: $(cat "$e2e_tmp/game.log")"
+  [[ $status == 0 || ($how == kill && $status == 137) ]] ||
+    fail "$how: the program ended with status $status; log: $(cat "$e2e_tmp/game.log")"
   game_pid=
 }
 
@@ -93,7 +95,7 @@ summary() {
 # Measures every way of leaving in the current set-up, named $1.
 measure() {
   local label=$1 how
-  for how in exit close term; do
+  for how in exit close term kill; do
     : >"$e2e_tmp/$how"
     for _ in $(seq 1 "$runs"); do
       launch
@@ -110,7 +112,7 @@ measure() {
   done
   echo "$label: Exit $(summary "$e2e_tmp/exit"), close $(summary "$e2e_tmp/close")," \
     "SIGTERM $(summary "$e2e_tmp/term"); while the tune loads: SIGTERM $(summary "$e2e_tmp/early-term")," \
-    "Exit $(summary "$e2e_tmp/early-exit")"
+    "Exit $(summary "$e2e_tmp/early-exit"); floor (SIGKILL) $(summary "$e2e_tmp/kill")"
 }
 
 echo "exit latency, median of $runs runs (request to process gone)"
