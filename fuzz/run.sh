@@ -11,8 +11,10 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-# Options every run shares: a hang is an input that takes ten seconds; memory as the machine allows.
-common=(-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1)
+# Options every run shares: memory as the machine allows. A hang is an input that takes ten seconds
+# in the tests; a long run at the lowest priority on a busy machine may wait that long for the
+# processor, so there it takes thirty.
+common=(-rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1)
 
 if [[ ${1:-} == --brief ]]; then
   binary=$2 runs=$3
@@ -20,7 +22,7 @@ if [[ ${1:-} == --brief ]]; then
   work=$(dirname "$binary")/brief-$name
   rm -rf "$work"
   mkdir -p "$work/corpus"
-  exec "$binary" "${common[@]}" -seed=1 -runs="$runs" -artifact_prefix="$work/" "$work/corpus" "$here/corpus/$name"
+  exec "$binary" "${common[@]}" -timeout=10 -seed=1 -runs="$runs" -artifact_prefix="$work/" "$work/corpus" "$here/corpus/$name"
 fi
 
 build=build-fuzz seconds=600 jobs=1
@@ -45,7 +47,7 @@ run_one() {
   local binary=$build/fuzz/$name
   [[ -x $binary ]] || { echo "$name: not built (cmake --build $build --target fuzzers)" >&2; return 1; }
   mkdir -p "$out/corpus" "$out/findings"
-  nice -n 19 "$binary" "${common[@]}" -max_total_time="$seconds" -artifact_prefix="$out/findings/" \
+  nice -n 19 "$binary" "${common[@]}" -timeout=30 -report_slow_units=30 -max_total_time="$seconds" -artifact_prefix="$out/findings/" \
     "$out/corpus" "$here/corpus/$name" >"$out/log" 2>&1 || true
 }
 
@@ -55,8 +57,9 @@ summary() {
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
   time=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -o 'in [0-9]*' | grep -o '[0-9]*' || echo "?")
   cov=$(grep -o 'cov: [0-9]* ft: [0-9]* corp: [0-9]*/[0-9a-zA-Z]*' "$log" | tail -1)
-  findings=$(find "$build/fuzz-runs/$name/findings" -type f | wc -l)
-  echo "$name: $runs executions in ${time}s, ${cov:-no coverage line}, findings: $findings"
+  findings=$(find "$build/fuzz-runs/$name/findings" -type f -printf '%f\n' | sed 's/-.*//' | sort | uniq -c |
+    awk '{printf "%s%d %s", sep, $1, $2; sep=", "}')
+  echo "$name: $runs executions in ${time}s, ${cov:-no coverage line}, findings: ${findings:-none}"
 }
 
 running=0

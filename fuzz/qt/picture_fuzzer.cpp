@@ -23,8 +23,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static QGuiApplication application(*argc, *argv);
-    // The pictures are read from a folder of this run's own, as from the data folder.
-    folder = (std::filesystem::temp_directory_path() / ("prismvale-picture-fuzzer-" + std::to_string(::getpid()))).string();
+    // The pictures are read from a folder of this run's own, as from the data folder; in memory
+    // where there is such a file system, since a file rewritten on a disk waits for the disk.
+    const std::filesystem::path memory("/dev/shm");
+    const std::filesystem::path base = std::filesystem::is_directory(memory) ? memory
+                                                                             : std::filesystem::temp_directory_path();
+    folder = (base / ("prismvale-picture-fuzzer-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(folder);
     std::atexit([] { std::filesystem::remove_all(folder); });
     return 0;
