@@ -9,6 +9,7 @@ game=$1
 seconds=${2:-10}
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 source "$(dirname "$0")/../tests/e2e/audio_pulse.sh"
+source "$(dirname "$0")/sound_setups.sh"
 start_xvfb
 ticks_per_second=$(getconf CLK_TCK)
 
@@ -17,16 +18,6 @@ silent_folder="$e2e_tmp/no tune"
 mkdir -p "$silent_folder"
 find "$(dirname "$game")" -maxdepth 1 -type f \
   \( -name '*.bmp' -o -name '*.gif' -o -name '*.ico' -o -name '*.wav' -o -name '*.htm' \) -exec cp {} "$silent_folder/" \;
-
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# "id name switches" for every thread of process $1.
-thread_switches() {
-  local task
-  for task in /proc/"$1"/task/*; do
-    awk -v name="$(cat "$task/comm" 2>/dev/null)" -v id="${task##*/}" \
-      '/ctxt_switches/ {n += $2} END {print id, name, n}' "$task/status" 2>/dev/null
-  done
-}
 
 # Starts the game with the options $2..., lets it settle, then measures; $1 names the case.
 measure() {
@@ -60,13 +51,4 @@ measure_both() {
 }
 
 echo "the idle Vuz Ezer window over $seconds s"
-if start_pulse; then
-  measure_both "PulseAudio"
-  pulse_cleanup
-  pulse_pid=
-else
-  echo "PulseAudio cannot run here ($pulse_error)"
-fi
-SDL_AUDIODRIVER=dummy measure_both "dummy driver"
-# No server to reach and no card: SDL finds no device.
-PULSE_SERVER=unix:/nonexistent SDL_AUDIODRIVER=pulseaudio,alsa measure_both "no sound device"
+in_each_sound_setup measure_both

@@ -673,6 +673,29 @@ TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilentAndNothingWaits)
     EXPECT_FALSE(fs::exists(output)) << "nothing was written anywhere";
 }
 
+TEST_F(SdlAudioTest, AStartWithoutADeviceSaysSoOnceAndTheLibrariesSayNothing)
+{
+    // ALSA without a card names every device it tried; an unknown driver is SDL's own failure.
+    for (const char* driver : {"alsa", "no-such-device"}) {
+        SCOPED_TRACE(driver);
+        ::setenv("SDL_AUDIODRIVER", driver, 1);
+        ::testing::internal::CaptureStderr();
+        SdlAudio& sound = start();
+        const bool device = sound.hasDevice();
+        auto player = sound.createMidiPlayer();
+        EXPECT_TRUE(player->open("Sequencer", DataFolder + "/Mid3.mid", MidiOptions{}));
+        EXPECT_TRUE(player->play());
+        sound.playSync(file("Missing.wav"));
+        sound.waitIdle();
+        player.reset();
+        sound.shutdown();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        if (device)
+            continue; // this machine has a card ALSA can open
+        EXPECT_EQ(said, "no sound device: playing silently\n");
+    }
+}
+
 TEST_F(SdlAudioTest, AfterShutdownEverythingIsSilentAndReturnsAtOnce)
 {
     writeFile(file("Long.wav"), makeWave(tone(3.0, 440, 8000, 2), 2, Rate));
