@@ -1,4 +1,5 @@
 // Latency of a sound effect: from Playsound to the first sound in the output of SDL's disk driver.
+#include "bench_main.h"
 #include "media/media_files.h"
 #include "media/music.h"
 #include "media/sdl/sdl_audio.h"
@@ -58,10 +59,23 @@ private:
     std::uintmax_t offset_ = 0;
 };
 
+/* A folder of its own, removed with everything in it however the benchmark ends. */
+struct ScratchFolder {
+    explicit ScratchFolder(fs::path where) : path(std::move(where)) { fs::create_directories(path); }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const fs::path path;
+};
+
 void PlaysoundToFirstSample(benchmark::State& state)
 {
-    const fs::path folder = fs::temp_directory_path() / ("prismvale-bench-audio-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    const ScratchFolder scratch(fs::temp_directory_path() / ("prismvale-bench-audio-" + std::to_string(::getpid())));
+    const fs::path& folder = scratch.path;
     const fs::path output = folder / "output.raw";
     {
         const auto wave = shortSound();
@@ -91,7 +105,8 @@ void PlaysoundToFirstSample(benchmark::State& state)
             latencies.push_back(latency.count() * 1000);
         }
     }
-    fs::remove_all(folder);
+    if (latencies.empty())
+        return;
     std::sort(latencies.begin(), latencies.end());
     state.counters["median_ms"] = latencies[latencies.size() / 2];
     state.counters["max_ms"] = latencies.back();
@@ -101,4 +116,4 @@ BENCHMARK(PlaysoundToFirstSample)->UseManualTime()->Unit(benchmark::kMillisecond
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PRISMVALE_BENCHMARK_MAIN()

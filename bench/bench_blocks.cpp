@@ -1,5 +1,6 @@
 // Speed of the Blocks rules with quiet services: one key move with its match check, one removal
 // step, one growth tick.
+#include "bench_main.h"
 #include "game/blocks/blocks_game.h"
 #include "media/silent_audio.h"
 
@@ -174,4 +175,4 @@ BENCHMARK(BlocksFindLines);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PRISMVALE_BENCHMARK_MAIN()

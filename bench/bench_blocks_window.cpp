@@ -1,5 +1,6 @@
 // Speed of the Blocks window offscreen, sound off: a key press until the board has been repainted,
 // and one paint of the board.
+#include "bench_main.h"
 #include "game/blocks/qt/blocks_window.h"
 #include "media/silent_audio.h"
 #include "bench_support.h"
@@ -92,8 +93,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Fixture window;
     shared = &window;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return prismvale::bench::runBenchmarks(argc, argv);
 }

@@ -1,4 +1,5 @@
 // Speed of the Vuz Ezer rules: a new game, and one whole move on a full and on a late-game board.
+#include "bench_main.h"
 #include "fakes.h"
 #include "game/ride/ride_game.h"
 
@@ -169,4 +170,4 @@ BENCHMARK(RideMoveLateGame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PRISMVALE_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // Speed of the Vuz Ezer window offscreen, sound off: a click on a cell of a group until the board
 // has been repainted, one paint of the board, Start until the new board is repainted, and a pointer
 // move until the board shows the new group preview.
+#include "bench_main.h"
 #include "game/ride/qt/ride_window.h"
 #include "media/silent_audio.h"
 #include "bench_support.h"
@@ -194,8 +195,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Fixture window;
     shared = &window;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return prismvale::bench::runBenchmarks(argc, argv);
 }

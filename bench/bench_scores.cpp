@@ -1,4 +1,5 @@
 // High-score tables: decoding a full and a damaged file, and a whole game-end entry on a real disk.
+#include "bench_main.h"
 #include "fakes.h"
 #include "scores/score_entry.h"
 #include "platform/disk_files.h"
@@ -74,4 +75,4 @@ BENCHMARK(BM_EntryOnDisk)->Arg(210)->Arg(200 << 20)->Unit(benchmark::kMicrosecon
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PRISMVALE_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // Speed of a switch between the two game windows: the menu command until the new window is shown
 // and has painted its board. Runs on the platform it is given (offscreen in the test run; under
 // Xvfb with a window manager through bench/switch.sh for real figures).
+#include "bench_main.h"
 #include "media/silent_audio.h"
 #include "app/qt/program_shell.h"
 #include "platform/qt/qt_platform.h"
@@ -93,8 +94,5 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return prismvale::bench::runBenchmarks(argc, argv);
 }
