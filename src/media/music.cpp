@@ -23,7 +23,7 @@ bool startMusic(MidiPlayer& player, std::string_view folder, bool& musicSwitch)
 void PlaymusicB(MidiPlayer& player, std::string_view folder, bool& musicOnB, TimerState& Timer4)
 {
     if (startMusic(player, folder, musicOnB))
-        Timer4.enabled = true;
+        Timer4.start();
 }
 
 }  // namespace prismvale::media

@@ -37,6 +37,16 @@ struct View {
 struct TimerState {
     int interval = 0; /* milliseconds */
     bool enabled = false;
+    unsigned starts = 0; /* counts the starts of a stopped timer: each one restarts the countdown */
+
+    /* Enables the timer; a stopped one starts its countdown afresh, a running one runs on. */
+    void start()
+    {
+        if (!enabled)
+            ++starts;
+        enabled = true;
+    }
+    void stop() { enabled = false; }
 };
 
 /* Pictures read from the data folder and kept decoded. */

@@ -71,8 +71,8 @@ void BlocksGame::Command1_Click()
 
 void BlocksGame::init()
 {
-    Timer1.enabled = false;
-    Timer2.enabled = false;
+    Timer1.stop();
+    Timer2.stop();
     Blockscore = 0;
     Label2 = std::to_string(Blockscore);
     settings_.musicTicks = 0;
@@ -91,12 +91,12 @@ void BlocksGame::init()
         carryOn([&] { PlaymusicB(); });
         timer4AfterFailure_ = false;
         settings_.musicTicks = 0;
-        Timer4.enabled = true;
+        Timer4.start();
     }
     // Tested again: a start that just failed has turned the switch off.
     if (!settings_.musicOnB) {
         settings_.musicTicks = 0;
-        Timer4.enabled = false;
+        Timer4.stop();
     }
 }
 
@@ -168,7 +168,7 @@ void BlocksGame::Control()
         Blockscore = addLinePoints(Blockscore, windows);
     }
     if (List1.size() > 2)
-        Timer1.enabled = true;
+        Timer1.start();
     Timer2.interval = growthInterval(Blockscore, Timer2.interval);
 }
 
@@ -190,8 +190,10 @@ void BlocksGame::Movecolor()
         carryOn([&] { media::Playsound(services_.audio, services_.files.dataFolder(), RemovalSound); });
     Busy = false;
     freeCells(cells, List2);
-    Timer2.enabled = true;
-    Timer1.enabled = false;
+    Timer2.start();
+    // Stopped, then started again by the check when it finds the next line of a chain: the next
+    // removal comes a whole delay after this check, however long this step's sound took.
+    Timer1.stop();
     Control();
     Label2 = std::to_string(Blockscore);
 }
@@ -215,8 +217,8 @@ void BlocksGame::Timer2_Timer()
 
 void BlocksGame::Gameend()
 {
-    Timer1.enabled = false;
-    Timer2.enabled = false;
+    Timer1.stop();
+    Timer2.stop();
     scores::AddToScoreFileB(Blockscore, services_, lists_, [this] { init(); }, closeWindow_);
 }
 
@@ -225,7 +227,7 @@ void BlocksGame::Timer4_Timer()
     ++settings_.musicTicks;
     if (settings_.musicTicks >= MusicPeriod) {
         settings_.musicTicks = 0;
-        Timer4.enabled = false;
+        Timer4.stop();
         // The selected button decides here, not the switch.
         if (Option1Selected == 0)
             carryOn([&] { PlaymusicB(); });
@@ -246,7 +248,10 @@ void BlocksGame::MMControl1_StartFailed()
         return;
     settings_.musicOnB = false;
     MMControl1->close();
-    Timer4.enabled = timer4AfterFailure_;
+    if (timer4AfterFailure_)
+        Timer4.start();
+    else
+        Timer4.stop();
 }
 
 void BlocksGame::Option1_Click(int index)
@@ -256,7 +261,10 @@ void BlocksGame::Option1_Click(int index)
     Option1Selected = index;
     settings_.musicOnB = index == 0;
     settings_.musicTicks = 0;
-    Timer4.enabled = index == 0;
+    if (index == 0)
+        Timer4.start();
+    else
+        Timer4.stop();
 }
 
 void BlocksGame::Option2_Click(int index)

@@ -197,30 +197,21 @@ BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& pl
     connect(command3, &QPushButton::clicked, this, [this] { runInput([this] { game_.Command3_Click(); }); });
     frame3_->hide();
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    connect(timer1_, &QTimer::timeout, this, [this] { runInput([this] { game_.Timer1_Timer(); }); });
-    timer2_ = new QTimer(this);
-    timer2_->setObjectName(QStringLiteral("Timer2"));
+    using NewInterval = TimerFollower::NewInterval;
+    timer1_ = addTimer("Timer1", NewInterval::AtOnce, [this] { runInput([this] { game_.Timer1_Timer(); }); });
+    // A new growth interval takes effect from the next tick on; assigning the interval it already
+    // has never restarts the countdown, so quick moves cannot hold the growth back.
+    timer2_ = addTimer("Timer2", NewInterval::AtNextTick, [this] { runInput([this] { game_.Timer2_Timer(); }); });
     timer2_->setTimerType(Qt::PreciseTimer);
     // Soak runs ask for one growth interval throughout (the fastest is 50 ms).
     bool forced = false;
     const int ms = qEnvironmentVariableIntValue("PRISMVALE_BLOCKS_GROWTH_MS", &forced);
     if (forced && ms >= 50 && ms <= 350)
         forcedGrowthInterval_ = ms;
-    connect(timer2_, &QTimer::timeout, this, [this] {
-        // A new growth interval takes effect from this tick on; assigning the interval it already
-        // has never restarts the countdown, so quick moves cannot hold the growth back.
-        if (timer2_->interval() != growthInterval())
-            timer2_->setInterval(growthInterval());
-        runInput([this] { game_.Timer2_Timer(); });
-    });
-    timer4_ = new QTimer(this);
-    timer4_->setObjectName(QStringLiteral("Timer4"));
     // The music tick also runs while a box of the game end is open.
     // A tune that fails after its start stops Timer4 in the rules outside any event of the window;
     // a tick that was already on its way then only brings the real timer in step.
-    connect(timer4_, &QTimer::timeout, this, [this] {
+    timer4_ = addTimer("Timer4", NewInterval::AtOnce, [this] {
         run([this] {
             if (game_.Timer4.enabled)
                 game_.Timer4_Timer();
@@ -243,9 +234,9 @@ void BlocksWindow::showState()
     option1_[game_.Option1Selected == 1 ? 1 : 0]->setChecked(true);
     option2_[game_.Option2Selected == 1 ? 1 : 0]->setChecked(true);
 
-    follow(timer1_, game_.Timer1, false);
-    follow(timer2_, TimerState{growthInterval(), game_.Timer2.enabled}, true);
-    follow(timer4_, game_.Timer4, false);
+    follow(timer1_, game_.Timer1);
+    follow(timer2_, TimerState{growthInterval(), game_.Timer2.enabled, game_.Timer2.starts});
+    follow(timer4_, game_.Timer4);
     board_->update();
     access_->update();
 }

@@ -8,7 +8,34 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <stdexcept>
+
 namespace prismvale::common::qt {
+
+namespace {
+
+/* A Qt timer as the followers of the rules' timers see it. */
+class QtRealTimer final : public RealTimer {
+public:
+    explicit QtRealTimer(QTimer& timer) : timer_(timer) {}
+    bool isActive() const override { return timer_.isActive(); }
+    int interval() const override { return timer_.interval(); }
+    int remainingTime() const override { return timer_.remainingTime(); }
+    void start(int interval) override { timer_.start(interval); }
+    void stop() override { timer_.stop(); }
+
+private:
+    QTimer& timer_;
+};
+
+}  // namespace
+
+struct GameWindowFrame::Timer {
+    Timer(QTimer* qtTimer, TimerFollower::NewInterval rule) : timer(qtTimer), real(*qtTimer), follower(real, rule) {}
+    QTimer* timer;
+    QtRealTimer real;
+    TimerFollower follower;
+};
 
 GameWindowFrame::GameWindowFrame(prismvale::qt::QtPlatform& platform, const char* name, const QString& title,
                                  QWidget* parent)
@@ -46,18 +73,30 @@ void GameWindowFrame::paintNow()
     repaint();
 }
 
-void GameWindowFrame::follow(QTimer* timer, const TimerState& wanted, bool keepRunningInterval)
+QTimer* GameWindowFrame::addTimer(const char* name, TimerFollower::NewInterval rule, std::function<void()> tick)
 {
-    if (!wanted.enabled) {
-        timer->stop();
-        return;
-    }
-    if (!timer->isActive()) {
-        timer->setInterval(wanted.interval);
-        timer->start();
-    } else if (timer->interval() != wanted.interval && !keepRunningInterval) {
-        timer->setInterval(wanted.interval);
-    }
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QString::fromLatin1(name));
+    timers_.push_back(std::make_unique<Timer>(timer, rule));
+    TimerFollower& follower = timers_.back()->follower;
+    connect(timer, &QTimer::timeout, this, [&follower, tick = std::move(tick)] {
+        follower.tick();
+        tick();
+    });
+    return timer;
+}
+
+GameWindowFrame::Timer& GameWindowFrame::timerOf(QTimer* timer)
+{
+    for (const auto& followed : timers_)
+        if (followed->timer == timer)
+            return *followed;
+    throw std::logic_error("a timer the window did not make");
+}
+
+void GameWindowFrame::follow(QTimer* timer, const TimerState& wanted)
+{
+    timerOf(timer).follower.follow(wanted);
 }
 
 void GameWindowFrame::closeEvent(QCloseEvent* event)

@@ -4,12 +4,17 @@
 
 #include "platform/qt/qt_platform.h"
 #include "platform/services.h"
+#include "platform/timer_follower.h"
 #include "scores/qt/score_windows.h"
 
 #include <QFont>
 #include <QMainWindow>
 #include <QRect>
 #include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 class QCloseEvent;
 class QLabel;
@@ -63,15 +68,21 @@ protected:
     virtual void stopTimers() {}
     /* Shows the rules' state painted at once: for a sound or a box that is about to block. */
     void paintNow();
-    /* Keeps `timer` in step with the rules' `wanted` state. A new interval restarts the running
-       countdown, unless `keepRunningInterval`: then the timer's own tick takes it up. */
-    static void follow(QTimer* timer, const TimerState& wanted, bool keepRunningInterval);
+    /* A timer of the window, with its design name, that keeps in step with a wanted state of the
+       rules through `follow`; `tick` runs at each of its ticks. */
+    QTimer* addTimer(const char* name, TimerFollower::NewInterval rule, std::function<void()> tick);
+    /* Keeps `timer` (made by addTimer) in step with the rules' `wanted` state. */
+    void follow(QTimer* timer, const TimerState& wanted);
 
     void closeEvent(QCloseEvent* event) override;
 
     QWidget* client_ = nullptr; /* the client area, the window's central widget */
 
 private:
+    struct Timer;
+    Timer& timerOf(QTimer* timer);
+
+    std::vector<std::unique_ptr<Timer>> timers_;
     prismvale::qt::QtPlatform& platform_;
     prismvale::qt::ScreenFirst screenFirst_;
     scores::qt::QtScoreLists scoreLists_;

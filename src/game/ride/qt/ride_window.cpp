@@ -276,9 +276,7 @@ RideWindow::RideWindow(GameSettings& settings, prismvale::qt::QtPlatform& platfo
     });
     board_->setFocus();
 
-    timer2_ = new QTimer(this);
-    timer2_->setObjectName(QStringLiteral("Timer2"));
-    connect(timer2_, &QTimer::timeout, this, [this] { run([this] { game_.Timer2_Timer(); }); });
+    timer2_ = addTimer("Timer2", TimerFollower::NewInterval::AtOnce, [this] { run([this] { game_.Timer2_Timer(); }); });
 
     game_.Picture1Picture = platform.pictures.load(BackgroundFile);
     run([this] { game_.Form_Load(); });
@@ -306,7 +304,7 @@ void RideWindow::showState()
         shownCursor_ = game_.Picture1Cursor;
         board_->setCursor(boardCursor(game_.Picture1Cursor));
     }
-    follow(timer2_, game_.Timer2, false);
+    follow(timer2_, game_.Timer2);
     board_->refresh();
     showPreview();
 }

@@ -1,0 +1,103 @@
+// The Blocks window in play, offscreen: the pace of a chain with a slow removal sound, the menu bar
+// from the keyboard, keys held into the name box, and the pause.
+#include "blocks_fixtures.h"
+#include "game/blocks/qt/blocks_window.h"
+#include "media/silent_audio.h"
+#include "ui_support.h"
+
+#include <QMenuBar>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
+
+using namespace prismvale;
+using namespace prismvale::blocks;
+using namespace prismvale::blocks::fixtures;
+
+namespace {
+
+/* Silent sound output whose removal sound takes as long as the real "One4.wav" (280 ms), and
+   which runs `afterWave` once a wave has ended. */
+class SlowRemovalAudio final : public Audio {
+public:
+    void playSync(const std::string& path) override
+    {
+        if (path.ends_with("One4.wav"))
+            QThread::msleep(280);
+        if (afterWave)
+            afterWave();
+    }
+    std::unique_ptr<MidiPlayer> createMidiPlayer() override { return silent_.createMidiPlayer(); }
+
+    std::function<void()> afterWave;
+
+private:
+    media::SilentAudio silent_;
+};
+
+/* A board whose Playline, turned once by Space, holds 2-2-2 and 4-4-4-4-4, and whose removal
+   brings 4-4-4-4-4 onto it again: a chain of two removals. */
+Cells chainBoard()
+{
+    Cells board{};
+    for (int c = 3; c < 8; ++c)
+        setColumn(board, c, c % 2 ? ".....14444....." : ".....54444.....");
+    setColumn(board, 0, ".....1234567...");
+    setColumn(board, 1, ".....2334567...");
+    setColumn(board, 2, ".....3224567...");
+    setPlayline(board, "22444442");
+    return board;
+}
+
+}  // namespace
+
+class BlocksPlayTest : public QObject {
+    Q_OBJECT
+
+private:
+    GameSettings settings_;
+
+    /* Puts `cells` in play with their pictures. */
+    static void setBoard(blocks::qt::BlocksWindow& window, prismvale::qt::QtPictures& pictures, const Cells& cells)
+    {
+        BlocksGame& game = window.game();
+        game.cells = cells;
+        for (int i = 0; i < CellCount; ++i) {
+            const int code = cells[static_cast<std::size_t>(i)];
+            game.Image1[static_cast<std::size_t>(i)] = code == 0 ? NoPicture : pictures.load(pictureFile(code));
+        }
+        freeCells(game.cells, game.List2);
+        window.board()->update();
+    }
+
+private slots:
+    void aChainsNextRemovalCountsItsDelayFromTheCheckThatFoundIt()
+    {
+        auto owned = std::make_unique<SlowRemovalAudio>();
+        SlowRemovalAudio& audio = *owned;
+        prismvale::qt::QtPlatform platform(PRISMVALE_DATA_DIR, std::move(owned));
+        blocks::qt::BlocksWindow window(settings_, platform);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* timer1 = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+        setBoard(window, platform.pictures, chainBoard());
+
+        // Right after each removal step: how long until Timer1's next tick.
+        std::vector<int> remaining;
+        audio.afterWave = [&] {
+            QTimer::singleShot(0, timer1, [&] { remaining.push_back(timer1->isActive() ? timer1->remainingTime() : -1); });
+        };
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(timer1->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(remaining.size(), std::size_t{2}, 5000);
+        // The removal step stopped Timer1 and its check started it again: a whole delay from the
+        // end of the step (a countdown kept from before the sound would have 20 ms left).
+        QVERIFY2(remaining[0] >= 200, qPrintable(QString::number(remaining[0])));
+        QCOMPARE(remaining[1], -1);
+        QCOMPARE(playlineOf(window.game().cells).substr(3), std::string("15151"));
+    }
+};
+
+PRISMVALE_UI_TEST_MAIN(BlocksPlayTest)
+#include "blocks_play_test.moc"
