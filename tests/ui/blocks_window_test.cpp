@@ -226,9 +226,12 @@ private slots:
         QCOMPARE(timer2->interval(), 350);
 
         // A check that assigns the interval the growth timer already has does not restart it.
-        QTest::qWait(200);
+        // Caught well inside a countdown, so no tick of its own comes during the key.
+        QTRY_VERIFY(timer2->remainingTime() >= 100 && timer2->remainingTime() <= 250);
+        const int left = timer2->remainingTime();
         QTest::keyClick(&window, Qt::Key_Up);
-        QVERIFY2(timer2->remainingTime() < 300, qPrintable(QString::number(timer2->remainingTime())));
+        QVERIFY2(timer2->remainingTime() <= left,
+                 qPrintable(QStringLiteral("%1 ms left before the key, %2 after").arg(left).arg(timer2->remainingTime())));
 
         // A growth tick repaints the board too.
         const int before = counter.paints;
