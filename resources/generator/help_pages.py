@@ -1,7 +1,9 @@
 """The help pages, prismval.htm (Vuz Ezer) and prismvalb.htm (Blocks): one HTML file each,
-with its style sheet and the colour tiles inline."""
+with its style sheet, the colour tiles and a picture of the board inline."""
 
 import base64
+import os
+import struct
 
 from .cells import BLOCK_TILES, MARK_WORDS, RIDE_TILES, tile_canvas
 from .formats import png_bytes
@@ -10,10 +12,11 @@ from .formats import png_bytes
 HELP_CSS = """
 body { margin: 0; background: #eef0f7; color: #24263a;
        font: 15px/1.55 Verdana, Tahoma, "DejaVu Sans", sans-serif; }
-header { background: linear-gradient(135deg, #2c2f6e, #5a3f8c 55%, #b0607a);
+.top { background-color: #3b3f8f;
+         background-image: linear-gradient(135deg, #2c2f6e, #5a3f8c 55%, #b0607a);
          color: #fff; padding: 22px 32px 18px; border-bottom: 5px solid #f0b860; }
-header h1 { margin: 0; font-size: 30px; letter-spacing: 1px; }
-header p { margin: 4px 0 0; opacity: .9; }
+.top h1 { margin: 0; font-size: 30px; letter-spacing: 1px; }
+.top p { margin: 4px 0 0; opacity: .9; }
 .rainbow { height: 5px; background: linear-gradient(90deg, #ff5050, #ffaa3c, #ffeb5a,
            #5adc6e, #46aaff, #966eff); }
 main { max-width: 780px; margin: 0 auto; padding: 8px 28px 36px; }
@@ -32,6 +35,9 @@ kbd { display: inline-block; min-width: 20px; text-align: center; padding: 1px 7
       background: #fafbff; font: bold 13px Verdana, Tahoma, sans-serif; }
 .score { font-weight: bold; color: #b0406a; }
 .tip { border-left: 5px solid #f0b860; background: #fff8ea; }
+.shot { text-align: center; }
+.shot img { max-width: 100%; height: auto; }
+.shot p { margin: 6px 0 0; color: #55587a; font-size: 13px; }
 footer { text-align: center; color: #8a8ca6; font-size: 12px; padding-bottom: 24px; }
 """
 
@@ -51,6 +57,32 @@ def colour_table(tiles, size):
             "\n".join(rows) + "</table>")
 
 
+# Pictures of the boards from the real program, taken by take_board_pictures.sh beside this file.
+BOARD_PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "board_pictures")
+
+
+def board_picture(name, alt, caption):
+    """A card with the board picture `name` inside the page, so the page needs no other file."""
+    with open(os.path.join(BOARD_PICTURES, name), "rb") as f:
+        png = f.read()
+    assert png[:8] == b"\x89PNG\r\n\x1a\n" and png[12:16] == b"IHDR", name
+    width, height = struct.unpack(">II", png[16:24])
+    return ('<div class="card shot"><img src="data:image/png;base64,%s" width="%d" height="%d" alt="%s">'
+            '<p>%s</p></div>' % (base64.b64encode(png).decode("ascii"), width, height, alt, caption))
+
+
+# The keys both windows share, after the one that starts a new game of the window's own mode.
+def shortcut_rows(new_game):
+    return ("""<tr><td><kbd>Ctrl</kbd>+<kbd>N</kbd></td><td>%s</td></tr>
+<tr><td><kbd>F1</kbd></td><td>this page</td></tr>
+<tr><td><kbd>Ctrl</kbd>+<kbd>Q</kbd></td><td>leaves the game</td></tr>""" % new_game)
+
+
+NAME_NOTE = """The list keeps ten letters of your name, in upper case: a longer name is cut after
+its tenth letter, and a shorter one is filled up with dots (<b>Anna</b> is kept as
+<b>ANNA......</b>)."""
+
+
 def help_page(title, subtitle, body, lang="en"):
     """A whole page; letters beyond ASCII (in other languages) become character references."""
     return ("""<!DOCTYPE html>
@@ -61,7 +93,7 @@ def help_page(title, subtitle, body, lang="en"):
 <style>%s</style>
 </head>
 <body>
-<header><h1>%s</h1><p>%s</p></header>
+<div class="top"><h1>%s</h1><p>%s</p></div>
 <div class="rainbow"></div>
 <main>
 %s
@@ -79,6 +111,7 @@ def ride_help():
 <p>The board holds 26 columns and 20 rows of coloured tiles. Remove them in groups and try to
 clear the whole board. The bigger the groups you remove, the more points you earn.</p>
 </div>
+%(board)s
 
 <h2>How to play</h2>
 <div class="card">
@@ -90,6 +123,10 @@ they lie side by side or one above the other; corners (diagonals) do not count.<
 slide one place to the left. (The leftmost column is the exception: once it is empty it stays
 empty, and nothing slides into it.)</li>
 <li>A click on a tile without a same-coloured neighbour removes nothing.</li>
+<li>Before you click, rest the pointer on a tile (or bring the keyboard cursor to it): an
+outline is drawn round the group it belongs to, and beside the score <span class="score">+points</span>
+tells what removing that group would earn (<b>+36</b>, say), with <b>clears the board +5000</b>
+when it would empty the board. A tile without a partner gets neither.</li>
 </ul>
 </div>
 
@@ -120,13 +157,13 @@ one move, and the points of that move <b>stay in your score</b>.</p>
 <p>The game is over when the board is empty, or when no two neighbouring tiles share a colour
 any more. (Two tiles lying side by side in the very top row do not count as a move.) If your
 score is among the 15 best, you are asked for your name and the high-score list is shown. Then
-the game asks whether you would like to play again.</p>
+the game asks whether you would like to play again. %(names)s</p>
 </div>
 
 <h2>The colours</h2>
 <div class="card">
 <p>Each colour carries its own mark, so you can tell all nine apart by shape alone.</p>
-%s
+%(colours)s
 </div>
 
 <h2>Options</h2>
@@ -171,6 +208,9 @@ as soon as you click them.</li>
 <tr><td><kbd>&larr;</kbd> <kbd>&rarr;</kbd> <kbd>&uarr;</kbd> <kbd>&darr;</kbd></td>
 <td>move the keyboard cursor over the board</td></tr>
 <tr><td><kbd>Space</kbd> or <kbd>Enter</kbd></td><td>click the tile under the cursor</td></tr>
+<tr><td><kbd>Ctrl</kbd>+<kbd>Z</kbd></td><td>take back your last move, as the arrow button does
+(while it shows)</td></tr>
+%(shortcuts)s
 <tr><td><kbd>Alt</kbd>+<kbd>G</kbd></td><td>the New Game menu</td></tr>
 <tr><td><kbd>Alt</kbd>+<kbd>O</kbd></td><td>Options</td></tr>
 <tr><td><kbd>Alt</kbd>+<kbd>I</kbd></td><td>the high-score list</td></tr>
@@ -190,7 +230,11 @@ the number of colours, stay as you set them. Closing the window ends the program
 
 <div class="card tip"><b>Tip:</b> don't grab every pair you see. Remove small groups of other
 colours first so that large groups of one colour join up, then take them in one click.</div>
-""" % colour_table(RIDE_TILES, 34)
+""" % dict(colours=colour_table(RIDE_TILES, 34), shortcuts=shortcut_rows("deals a new board"), names=NAME_NOTE,
+           board=board_picture("vuz-ezer-board.png", "A game of Vuz Ezer",
+                               "A game a few moves in. The pointer rests on the largest group: the outline "
+                               "shows what a click removes, and the <b>+points</b> beside the score what "
+                               "it earns."))
     return help_page("Vuz Ezer", "Prismvale: clear the board, one colour group at a time", body)
 
 
@@ -203,6 +247,7 @@ is the <b>Playline</b>. Blocks are stacked above and below it. Line up three or 
 one colour on the Playline to remove them, and keep the board from filling up for as long as
 you can.</p>
 </div>
+%(board)s
 
 <h2>Keys</h2>
 <div class="card">
@@ -216,6 +261,7 @@ the top cell of the column is free and a block lies just below the Playline.</td
 The bottom cell of the column must be free and a block must lie just above the Playline.</td></tr>
 <tr><td><kbd>Space</kbd></td><td>turn the whole Playline one cell to the right; the block at
 the right end comes back in at the left end.</td></tr>
+%(shortcuts)s
 </table>
 </div>
 
@@ -252,13 +298,13 @@ of a stack):</p>
 <div class="card">
 <p>When the board is full (at most one free cell is left) the game is over. If your score is
 among the 15 best, you are asked for your name and the high-score list is shown; then the game
-asks whether you would like to play again. The score goes up to 32760 at most.</p>
+asks whether you would like to play again. The score goes up to 32760 at most. %(names)s</p>
 </div>
 
 <h2>The colours</h2>
 <div class="card">
 <p>Each colour carries its own mark, so you can tell all seven apart by shape alone.</p>
-%s
+%(colours)s
 </div>
 
 <h2>Options</h2>
@@ -293,5 +339,10 @@ window ends the program.</p>
 <div class="card tip"><b>Tip:</b> the opening board may already hold three of a kind on the
 Playline. It is scored as soon as you press <kbd>&uarr;</kbd>, <kbd>&darr;</kbd> or
 <kbd>Space</kbd> for the first time.</div>
-""" % colour_table(BLOCK_TILES, 50)
+""" % dict(colours=colour_table(BLOCK_TILES, 50), shortcuts=shortcut_rows("starts a new game of Blocks"),
+           names=NAME_NOTE,
+           board=board_picture("blocks-board.png", "A game of Blocks",
+                               "The Blocks window: the golden band across the middle is the Playline, the "
+                               "red frame on it the selector, and the arrow beside the board marks the "
+                               "Playline's height."))
     return help_page("Blocks", "Prismvale: line up three colours on the Playline", body)

@@ -14,6 +14,7 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 
+#include <algorithm>
 #include <sys/stat.h>
 
 using namespace prismvale;
@@ -64,11 +65,14 @@ private slots:
         QVERIFY(view.isReadOnly());
         QVERIFY(view.toPlainText().contains(QStringLiteral("How to play")));
 
-        // The nine colour tiles, every one of them loaded.
+        // The nine colour tiles and the picture of the board, every one of them loaded.
         const QList<QImage> images = pictures(view);
-        QVERIFY2(images.size() >= 9, qPrintable(QString::number(images.size())));
+        QVERIFY2(images.size() >= 10, qPrintable(QString::number(images.size())));
         for (const QImage& image : images)
             QVERIFY(!image.isNull());
+        const auto widest = std::max_element(images.begin(), images.end(),
+                                              [](const QImage& a, const QImage& b) { return a.width() < b.width(); });
+        QVERIFY2(widest->width() >= 400, "no picture of the board");
         view.grab().save(testing::artifactPath(QStringLiteral("help_view_ride.png")));
 
         QTest::keyClick(&view, Qt::Key_Escape);
