@@ -1,10 +1,12 @@
 // The Blocks window in play, offscreen: the pace of a chain with a slow removal sound, the menu bar
 // from the keyboard, keys held into the name box, and the pause.
+#include "app/qt/game_menus.h"
 #include "blocks_fixtures.h"
 #include "game/blocks/qt/blocks_window.h"
 #include "media/silent_audio.h"
 #include "ui_support.h"
 
+#include <QAction>
 #include <QMenuBar>
 #include <QThread>
 #include <QTimer>
@@ -96,6 +98,51 @@ private slots:
         QVERIFY2(remaining[0] >= 200, qPrintable(QString::number(remaining[0])));
         QCOMPARE(remaining[1], -1);
         QCOMPARE(playlineOf(window.game().cells).substr(3), std::string("15151"));
+    }
+
+    void theMenuBarTakesTheKeysWhileThePlayerGoesThroughIt()
+    {
+        auto platform = prismvale::testing::makePlatform();
+        blocks::qt::BlocksWindow window(settings_, *platform);
+        int exits = 0;
+        prismvale::qt::BlocksMenuCommands commands;
+        commands.exit = [&] { ++exits; };
+        prismvale::qt::buildBlocksMenu(*window.menuBar(), commands);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        BlocksGame& game = window.game();
+        QMenuBar* bar = window.menuBar();
+        const auto keyToFocus = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, key, modifiers);
+        };
+        keyToFocus(Qt::Key_Right);
+        keyToFocus(Qt::Key_Right);
+        QCOMPARE(game.Playcolumn, 2);
+
+        // Alt highlights the first menu; Right moves the highlight, not the selector.
+        keyToFocus(Qt::Key_Alt, Qt::AltModifier);
+        QVERIFY(bar->activeAction());
+        QCOMPARE(bar->activeAction()->objectName(), QStringLiteral("mnunew"));
+        keyToFocus(Qt::Key_Right);
+        QVERIFY(bar->activeAction());
+        QCOMPARE(bar->activeAction()->objectName(), QStringLiteral("mnuoptions"));
+        QCOMPARE(game.Playcolumn, 2);
+        QCOMPARE(game.Image2Left, selectorLeft(2));
+
+        // Esc leaves the menu bar, and the arrows move the selector again.
+        keyToFocus(Qt::Key_Escape);
+        QVERIFY(!bar->activeAction());
+        keyToFocus(Qt::Key_Left);
+        QCOMPARE(game.Playcolumn, 1);
+        keyToFocus(Qt::Key_Left);
+        QCOMPARE(game.Playcolumn, 0);
+
+        // An access key of an entry on the bar still runs it.
+        keyToFocus(Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(exits, 1);
+        QCOMPARE(game.Playcolumn, 0);
     }
 };
 

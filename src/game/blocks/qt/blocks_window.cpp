@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -258,6 +259,10 @@ bool BlocksWindow::isBoardKey(QObject* watched, QEvent* event) const
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this)
+        return false;
+    // While the player goes through the menu bar from the keyboard (after Alt or an access key),
+    // it has the keys; an open menu is a window of its own and has them anyway.
+    if (auto* bar = qobject_cast<QMenuBar*>(widget); bar != nullptr && bar->activeAction() != nullptr)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {

@@ -59,7 +59,7 @@ protected:
 
 private:
     /* True when key event `event` for `watched` belongs to the board: a key of this window while
-       the options panel does not hold the focus. */
+       neither the menu bar nor the options panel holds the focus. */
     bool isBoardKey(QObject* watched, QEvent* event) const;
     void showState() override;
     void unloadRules() override;
