@@ -37,8 +37,8 @@ TEST(PictureCheck, CutOrEmptyBitmapsAreRefusedWholeOnesAndOtherFormatsPass)
     const auto tile = bitmap(17, 17);
     ASSERT_EQ(tile.size(), 938u) << "the size of the game's own tiles";
     auto topDown = bitmap(17, -17);
-    auto oneByteShort = tile;
-    oneByteShort.pop_back();
+    // Copied short rather than popped: g++ 12 warns falsely (-Warray-bounds) about pop_back on a copy.
+    const std::vector<std::uint8_t> oneByteShort(tile.begin(), tile.end() - 1);
     auto hugeClaim = tile;
     hugeClaim[18] = 0xFF;
     hugeClaim[19] = 0xFF;
