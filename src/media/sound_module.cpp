@@ -18,4 +18,10 @@ std::unique_ptr<Audio> loadSoundModule(const std::string& path, const SoundSetup
     return std::unique_ptr<Audio>(entry(setup));
 }
 
+void preloadSoundModule(const std::string& path)
+{
+    // Kept open like the module loadSoundModule opens: the two are one.
+    ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
 }  // namespace prismvale::media

@@ -33,4 +33,9 @@ using SoundModuleEntry = Audio* (*)(const SoundSetup& setup);
    (then the game is silent, as without a sound device). The module stays loaded. */
 std::unique_ptr<Audio> loadSoundModule(const std::string& path, const SoundSetup& setup);
 
+/* Maps the module at `path` with its libraries and stays silent about failures, so that a later
+   loadSoundModule finds it ready at once: for a thread of its own, as the mapping and relocating
+   of the sound libraries takes tens of milliseconds. */
+void preloadSoundModule(const std::string& path);
+
 }  // namespace prismvale::media

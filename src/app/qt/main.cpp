@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -63,16 +64,24 @@ std::string soundModulePath(const std::string& programFolder)
     return programFolder + "/../lib/prismvale/" + std::string(prismvale::media::SoundModuleFile);
 }
 
-/* Loads the real sound output right after the first window is exposed, that is on screen. */
-void loadWhenFirstShown(QApplication& app, prismvale::media::AudioProxy& sound)
+/* Loads the real sound output right after the first window is exposed, that is on screen: the
+   sound libraries are mapped on a thread of their own, so the window keeps answering (a request to
+   leave included) meanwhile, then the output is made on the user-interface thread. */
+void loadWhenFirstShown(QApplication& app, prismvale::media::AudioProxy& sound, std::string module)
 {
     class FirstExpose final : public QObject {
     public:
-        explicit FirstExpose(prismvale::media::AudioProxy& sound) : sound_(sound) {}
+        FirstExpose(prismvale::media::AudioProxy& sound, std::string module)
+            : sound_(sound), module_(std::move(module))
+        {
+        }
         bool eventFilter(QObject* object, QEvent* event) override
         {
             if (event->type() == QEvent::Expose && qobject_cast<QWindow*>(object)) {
-                QTimer::singleShot(0, qApp, [&sound = sound_] { sound.load(); });
+                std::thread([module = module_, &sound = sound_] {
+                    prismvale::media::preloadSoundModule(module);
+                    QMetaObject::invokeMethod(qApp, [&sound] { sound.load(); }, Qt::QueuedConnection);
+                }).detach();
                 deleteLater();
                 qApp->removeEventFilter(this);
             }
@@ -81,8 +90,9 @@ void loadWhenFirstShown(QApplication& app, prismvale::media::AudioProxy& sound)
 
     private:
         prismvale::media::AudioProxy& sound_;
+        const std::string module_;
     };
-    app.installEventFilter(new FirstExpose(sound));
+    app.installEventFilter(new FirstExpose(sound, std::move(module)));
 }
 
 }  // namespace
@@ -136,7 +146,7 @@ int main(int argc, char* argv[])
         },
         postToUi, std::string(prismvale::media::TimGM6mbSoundFont));
     prismvale::media::AudioProxy& sound = *audio;
-    loadWhenFirstShown(app, sound);
+    loadWhenFirstShown(app, sound, soundModulePath(programFolder));
     prismvale::qt::QtPlatform platform(layout, std::move(audio));
     // The program ends without waiting for the sound threads or the device: the end of the process
     // closes the device as well (the sound server drops the stream at once), and nothing the player
