@@ -612,6 +612,40 @@ TEST_F(BlocksGameTest, AStartThatFailsAfterPlayReturnedActsAsAFailedStartOfTheSa
     }
 }
 
+TEST_F(BlocksGameTest, AClickOnAMusicButtonAfterAStartWinsOverTheStartsLateFailure)
+{
+    // The tune is closed, but the switch and Timer4 stay as the clicks left them.
+    struct Case {
+        const char* place;
+        std::function<void(BlocksGame&)> start;
+        std::vector<int> clicks;
+        bool musicOnB, timer4;
+    };
+    const std::vector<Case> cases = {
+        {"\"OK\" with Timer4 running, then OFF", [](BlocksGame& g) { g.Command2_Click(); }, {1}, false, false},
+        {"\"OK\" with Timer4 running, then OFF, ON", [](BlocksGame& g) { g.Command2_Click(); }, {1, 0}, true, true},
+        {"the 85th tick, then ON", [this](BlocksGame& g) { settings.musicTicks = MusicPeriod - 1; g.Timer4_Timer(); },
+         {0}, true, true},
+        {"a new game, then OFF", [](BlocksGame& g) { g.Command1_Click(); }, {1}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        load();
+        fakes.random.numbers = dealOf(StartRows);
+        c.start(game);
+        ASSERT_TRUE(game.Timer4.enabled);
+        for (const int button : c.clicks)
+            game.Option1_Click(button);
+        fakes.audio.midiLog.clear();
+
+        fakes.audio.failStartLate();
+
+        EXPECT_EQ(fakes.audio.midiLog, std::vector<std::string>{"Close"});
+        EXPECT_EQ(settings.musicOnB, c.musicOnB);
+        EXPECT_EQ(game.Timer4.enabled, c.timer4);
+    }
+}
+
 TEST_F(BlocksGameTest, ANewWindowStartsWithBothSwitchesOn)
 {
     load();

@@ -89,7 +89,7 @@ void BlocksGame::init()
         carryOn([&] { placeBlock(i, randomColour(services_.random, ColourCount)); });
     if (settings_.musicOnB) {
         carryOn([&] { PlaymusicB(); });
-        timer4AfterFailure_ = false;
+        afterFailure_.timer4 = false;
         settings_.musicTicks = 0;
         Timer4.start();
     }
@@ -238,7 +238,7 @@ void BlocksGame::PlaymusicB()
 {
     if (!MMControl1)
         return;
-    timer4AfterFailure_ = Timer4.enabled;
+    afterFailure_ = {false, Timer4.enabled};
     media::PlaymusicB(*MMControl1, services_.files.dataFolder(), settings_.musicOnB, Timer4);
 }
 
@@ -246,9 +246,9 @@ void BlocksGame::MMControl1_StartFailed()
 {
     if (!MMControl1)
         return;
-    settings_.musicOnB = false;
+    settings_.musicOnB = afterFailure_.musicOnB;
     MMControl1->close();
-    if (timer4AfterFailure_)
+    if (afterFailure_.timer4)
         Timer4.start();
     else
         Timer4.stop();
@@ -265,6 +265,8 @@ void BlocksGame::Option1_Click(int index)
         Timer4.start();
     else
         Timer4.stop();
+    // A start that fails late must not undo this click.
+    afterFailure_ = {index == 0, index == 0};
 }
 
 void BlocksGame::Option2_Click(int index)

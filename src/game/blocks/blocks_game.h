@@ -59,8 +59,9 @@ public:
     void Timer2_Timer();
     /* The music tick. */
     void Timer4_Timer();
-    /* The player found that the tune it accepted cannot start after all: music goes off, the
-       player is closed and Timer4 is left as the failed start would have left it at once. */
+    /* The player found that the tune it accepted cannot start after all: the player is closed,
+       and the music switch and Timer4 are left as the failed start would have left them at once,
+       unless a music button was clicked since: then they stay as the click left them. */
     void MMControl1_StartFailed();
     /* Music "ON" (0) or "OFF" (1) of the options panel, clicked. */
     void Option1_Click(int index);
@@ -116,7 +117,12 @@ private:
     scores::ScoreLists& lists_;
     std::function<void()> closeWindow_;
     std::unique_ptr<MidiPlayer> MMControl1;
-    bool timer4AfterFailure_ = false; /* Timer4 as a failure of the last start leaves it */
+    /* The music switch and Timer4 as a failure of the last start leaves them; a click on a music
+       button since the start decides them instead. */
+    struct AfterFailure {
+        bool musicOnB = false;
+        bool timer4 = false;
+    } afterFailure_;
 };
 
 }  // namespace prismvale::blocks
