@@ -41,6 +41,44 @@ MARKS = {
 assert set(MARKS) == set(MARK_WORDS)
 
 
+# The keys both windows share, after the one that starts a new game of the window's own mode.
+SHORTCUTS = {
+    "de": """<tr><td><kbd>Strg</kbd>+<kbd>N</kbd></td><td>%s</td></tr>
+<tr><td><kbd>F1</kbd></td><td>diese Seite</td></tr>
+<tr><td><kbd>Strg</kbd>+<kbd>Q</kbd></td><td>beendet das Spiel</td></tr>""",
+    "fr": """<tr><td><kbd>Ctrl</kbd>+<kbd>N</kbd></td><td>%s</td></tr>
+<tr><td><kbd>F1</kbd></td><td>cette page</td></tr>
+<tr><td><kbd>Ctrl</kbd>+<kbd>Q</kbd></td><td>quitte le jeu</td></tr>""",
+    "es": """<tr><td><kbd>Ctrl</kbd>+<kbd>N</kbd></td><td>%s</td></tr>
+<tr><td><kbd>F1</kbd></td><td>esta página</td></tr>
+<tr><td><kbd>Ctrl</kbd>+<kbd>Q</kbd></td><td>cierra el juego</td></tr>""",
+}
+UNDO_KEYS = {
+    "de": """<tr><td><kbd>Strg</kbd>+<kbd>Z</kbd></td><td>nimmt Ihren letzten Zug zurück wie der Pfeilknopf
+(solange er zu sehen ist)</td></tr>""",
+    "fr": """<tr><td><kbd>Ctrl</kbd>+<kbd>Z</kbd></td><td>annule votre dernier coup, comme le bouton à la
+flèche (tant qu'il est affiché)</td></tr>""",
+    "es": """<tr><td><kbd>Ctrl</kbd>+<kbd>Z</kbd></td><td>deshace su última jugada, como el botón de la
+flecha (mientras se ve)</td></tr>""",
+}
+NEW_GAME = {
+    "de": ("legt ein neues Spielfeld aus", "beginnt ein neues Spiel Blöcke"),
+    "fr": ("distribue un nouveau plateau", "commence une nouvelle partie de Blocs"),
+    "es": ("reparte un tablero nuevo", "empieza una partida nueva de Bloques"),
+}
+NAME_NOTE = {
+    "de": """Die Liste behält zehn Buchstaben Ihres Namens, in Großbuchstaben: Ein längerer Name wird nach
+dem zehnten Buchstaben abgeschnitten, ein kürzerer mit Punkten aufgefüllt (aus <b>Anna</b> wird
+<b>ANNA......</b>).""",
+    "fr": """La liste garde dix lettres de votre nom, en majuscules&nbsp;: un nom plus long est coupé après
+sa dixième lettre, et un nom plus court est complété par des points (<b>Anna</b> devient
+<b>ANNA......</b>).""",
+    "es": """La lista guarda diez letras de su nombre, en mayúsculas: un nombre más largo se corta tras la
+décima letra, y uno más corto se completa con puntos (<b>Ana</b> se guarda como
+<b>ANA.......</b>).""",
+}
+
+
 def colour_table(tiles, size, lang):
     which = LANGUAGES.index(lang)
     rows = []
@@ -731,14 +769,39 @@ juego. Puntúan en cuanto pulse por primera vez <kbd>&uarr;</kbd>, <kbd>&darr;</
 """)
 
 
+def with_common_parts(body, lang, after_keys, new_game, end_sentence, extra_keys=""):
+    """`body` with the keys every window shares after the row `after_keys`, and the note on names
+    after `end_sentence`."""
+    assert body.count(after_keys) == 1 and body.count(end_sentence) == 1, (lang, after_keys, end_sentence)
+    body = body.replace(after_keys, after_keys + "\n" + extra_keys + SHORTCUTS[lang] % new_game)
+    return body.replace(end_sentence, end_sentence + " " + NAME_NOTE[lang])
+
+
+# The last key row of the board and the sentence on playing again, in each page.
+RIDE_ANCHORS = {
+    "de": ("<td>klickt den Stein unter der Marke an</td></tr>", "ob Sie noch einmal spielen möchten."),
+    "fr": ("<td>cliquent sur la pièce sous le curseur</td></tr>", "si vous voulez rejouer."),
+    "es": ("<td>pulsan la ficha que está bajo el cursor</td></tr>", "si quiere\nvolver a jugar."),
+}
+BLOCKS_ANCHORS = {
+    "de": ("rechten Ende kommt links wieder herein.</td></tr>", "Die Punktzahl reicht bis höchstens 32760."),
+    "fr": ("bloc de l'extrémité droite revient à gauche.</td></tr>", "Le score monte au plus à 32760."),
+    "es": ("extremo derecho vuelve a entrar por la izquierda.</td></tr>",
+           "La puntuación llega como máximo a 32760."),
+}
+
+
 def pages():
     """Every translated page, by file name."""
     files = {}
     for lang in LANGUAGES:
         title, subtitle, body = RIDE[lang]
+        body = with_common_parts(body, lang, RIDE_ANCHORS[lang][0], NEW_GAME[lang][0], RIDE_ANCHORS[lang][1],
+                                 UNDO_KEYS[lang] + "\n")
         files["prismval.%s.htm" % lang] = help_page(title, subtitle, body % colour_table(RIDE_TILES, 34, lang),
                                                     lang)
         title, subtitle, body = BLOCKS[lang]
+        body = with_common_parts(body, lang, BLOCKS_ANCHORS[lang][0], NEW_GAME[lang][1], BLOCKS_ANCHORS[lang][1])
         files["prismvalb.%s.htm" % lang] = help_page(title, subtitle, body % colour_table(BLOCK_TILES, 50, lang),
                                                      lang)
     return files
