@@ -11,6 +11,7 @@ game=$1
 runs=${2:-7}
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 source "$(dirname "$0")/../tests/e2e/audio_pulse.sh"
+source "$(dirname "$0")/sound_setups.sh"
 command -v xdotool >/dev/null || skip "xdotool is not installed"
 command -v python3 >/dev/null || skip "python3 is not installed"
 start_xvfb
@@ -79,7 +80,7 @@ leave() {
   else
     t0=$(send_x "$how" "$window")
   fi
-  wait "$game_pid"
+  wait "$game_pid" 2>/dev/null   # no word from the shell on the killed one
   status=$?
   awk -v d=$(($(now_us) - t0)) 'BEGIN {printf "%.1f\n", d / 1000}' >>"$out"
   [[ $status == 0 || ($how == kill && $status == 137) ]] ||
@@ -116,13 +117,4 @@ measure() {
 }
 
 echo "exit latency, median of $runs runs (request to process gone)"
-if start_pulse; then
-  measure "PulseAudio"
-  pulse_cleanup
-  pulse_pid=
-else
-  echo "PulseAudio cannot run here ($pulse_error)"
-fi
-SDL_AUDIODRIVER=dummy measure "dummy driver"
-# No server to reach and no card: SDL finds no device.
-PULSE_SERVER=unix:/nonexistent SDL_AUDIODRIVER=pulseaudio,alsa measure "no sound device"
+in_each_sound_setup measure
