@@ -61,3 +61,22 @@ done
 (($(differing german german_by_option) == 0)) || fail "--lang de does not show the launcher of a German desktop"
 (($(differing english english_by_option) == 0)) || fail "--lang en on a German desktop does not show the English launcher"
 echo "launchers in English, German and French as pictures in $artifacts/launcher_*.png"
+
+# The Blocks window says its name in the language: its title, read from the X server.
+blocks_title() {
+  local lang=$1
+  shift
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" SDL_AUDIODRIVER=dummy "$program" --blocks "$@" >"$game_log" 2>&1 &
+  game_pid=$!
+  local window
+  window=$(wait_for_window "Prismvale .*" 15) || fail "no Blocks window with LANG=$lang $*; log: $(cat "$game_log")"
+  xdotool getwindowname "$window"
+  kill -TERM "$game_pid"
+  wait_exit "$game_pid" 10
+  game_pid=
+}
+for wanted in "C|Prismvale 'BLOCKS'" "de_DE.UTF-8|Prismvale 'BLÖCKE'" "C --lang es|Prismvale 'BLOQUES'"; do
+  title=$(blocks_title ${wanted%%|*})
+  [[ "$title" == "${wanted#*|}" ]] || fail "with LANG=${wanted%%|*} the Blocks window is titled \"$title\""
+done
+echo "the Blocks window is titled in English, German and Spanish"
