@@ -7,6 +7,11 @@
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*"; exit 1; }
 
+# The program under test speaks English, the language the tests read its windows in, whatever the
+# desktop's language; a test of the other languages sets them itself.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+
 # The X server is waited for: one that is still going away when the next test starts its own can
 # take that one's display number and connections.
 e2e_cleanup() {
