@@ -22,7 +22,7 @@
 #include <QToolButton>
 
 #include <functional>
-#include <tuple>
+#include <array>
 
 using namespace prismvale;
 using prismvale::qt::px;
@@ -158,9 +158,9 @@ private slots:
         launcher.placeOnScreen();
         launcher.show();
         QVERIFY(QTest::qWaitForWindowActive(&launcher));
-        const QRect screen = launcher.screen()->geometry();
-        const Point at = launcherPosition(screen.width() * 15.0, screen.height() * 15.0, 5310, 4005);
-        QCOMPARE(launcher.pos(), QPoint(toPixels(at.x), toPixels(at.y)));
+        // Centred on the offscreen screen of 800 x 800, then 20 twips up and left.
+        QCOMPARE(launcher.screen()->geometry(), QRect(0, 0, 800, 800));
+        QCOMPARE(launcher.pos(), QPoint(222, 265));
 
         QCOMPARE(QApplication::focusWidget(), launcher.gameButton(0));
         QStringList order;
@@ -353,27 +353,26 @@ private slots:
         auto* label2 = window->findChild<QWidget*>(QStringLiteral("Label2"));
         auto* line3 = window->findChild<QWidget*>(QStringLiteral("Line3"));
         auto* start = window->findChild<QWidget*>(QStringLiteral("Command1"));
-        const auto expect = [&] {
-            RideLayout layout;
-            const QSize outer = window->frameGeometry().size();
-            resizeForm1(layout, outer.width() * 15.0, outer.height() * 15.0);
-            QCOMPARE(board->pos(), QPoint(toPixels(layout.Picture1.left), toPixels(layout.Picture1.top)));
-            QCOMPARE(label2->pos(), QPoint(toPixels(layout.Label2.left), 8));
-            QCOMPARE(label1->pos(), QPoint(toPixels(layout.Label1.left), 8));
-            QCOMPARE(line3->width(), outer.width());
+        // The board centred on the outer size (frame and menu bar included), 20 twips up and left;
+        // the score labels 3600 and 4680 twips right of it; the line as wide as the outer size.
+        const auto expect = [&](QPoint boardAt, int label2Left, int label1Left, int lineWidth) {
+            QCOMPARE(board->pos(), boardAt);
+            QCOMPARE(label2->pos(), QPoint(label2Left, 8));
+            QCOMPARE(label1->pos(), QPoint(label1Left, 8));
+            QCOMPARE(line3->width(), lineWidth);
             QCOMPARE(start->pos(), QPoint(8, 120));
         };
-        // Laid out already when first shown, not at the design place.
-        QVERIFY(board->pos() != QPoint(72, 40));
-        expect();
+        // Laid out already when first shown, not at the design place (72, 40). The offscreen frame
+        // is 2 pixels on each side.
+        const int menu = window->menuBar()->height();
+        QCOMPARE(window->frameGeometry().size(), QSize(796, 548 + menu));
+        expect({56, 24 + (menu + 1) / 2}, 296, 368, 796);
         window->resize(1400, 900);
         QTRY_COMPARE(window->size(), QSize(1400, 900));
-        expect();
-        QVERIFY(qAbs(board->geometry().center().x() - window->width() / 2) <= 2);
+        expect({360, 202}, 600, 672, 1404);
         window->resize(200, 100);
         QTRY_COMPARE(window->size(), QSize(200, 100));
-        expect();
-        QVERIFY(board->x() < 0 && board->y() < 0);
+        expect({-240, -198}, 0, 72, 204);
         window->grab().save(testing::artifactPath(QStringLiteral("ride_small.png")));
     }
 
@@ -429,39 +428,36 @@ private slots:
 
         auto* board = window->findChild<QWidget*>(QStringLiteral("Picture1"));
         auto* frame3 = window->findChild<QWidget*>(QStringLiteral("Frame3"));
-        const auto expect = [&] {
-            BlocksLayout layout = qt::currentBlocksLayout(*window);
-            const QSize outer = window->frameGeometry().size();
-            resizeFrmblocks(layout, outer.width() * 15.0, outer.height() * 15.0);
-            const BlocksLayout shown = qt::currentBlocksLayout(*window);
-            for (const auto& [name, wantedBox, shownBox] :
-                 {std::tuple{"Picture1", layout.Picture1, shown.Picture1}, std::tuple{"Label3", layout.Label3, shown.Label3},
-                  std::tuple{"Label2", layout.Label2, shown.Label2}, std::tuple{"Image4", layout.Image4, shown.Image4},
-                  std::tuple{"Label4", layout.Label4, shown.Label4}, std::tuple{"Frame3", layout.Frame3, shown.Frame3}}) {
-                QVERIFY2(toPixels(wantedBox.left) * 15.0 == shownBox.left && toPixels(wantedBox.top) * 15.0 == shownBox.top,
-                         name);
+        // The board and a side panel 3800 twips wide centred together on the outer size; the
+        // panel's controls keep their offsets from the board.
+        const char* const names[] = {"Picture1", "Label3", "Label2", "Image4", "Label4", "Frame3"};
+        const auto expect = [&](const std::array<QPoint, 6>& places) {
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                const QPoint shown = window->findChild<QWidget*>(QString::fromLatin1(names[i]))->pos();
+                QVERIFY2(shown == places[i], qPrintable(QStringLiteral("%1 at %2, %3").arg(names[i]).arg(shown.x()).arg(shown.y())));
             }
         };
-        expect();
+        // First shown; the offscreen frame is 2 pixels on each side.
+        const int menu = window->menuBar()->height();
+        QCOMPARE(window->frameGeometry().size(), QSize(598, 504 + menu));
+        const int firstLefts[] = {24, 334, 454, 327, 353, 337};
+        for (std::size_t i = 0; i < std::size(firstLefts); ++i)
+            QCOMPARE(window->findChild<QWidget*>(QString::fromLatin1(names[i]))->x(), firstLefts[i]);
+        QCOMPARE(board->y(), menu / 2 - 1);
         QVERIFY(!frame3->isVisible());
 
         // "Options" places the frame 4750 twips right of the board; a resize moves it to 4700.
         menuAction(window, QStringLiteral("mnuoptions"))->trigger();
         QTRY_VERIFY(frame3->isVisible());
-        QCOMPARE(frame3->x(), toPixels(board->x() * 15.0 + 4750));
+        QCOMPARE(frame3->x(), 341);
         window->resize(1100, 760);
         QTRY_COMPARE(window->size(), QSize(1100, 760));
-        expect();
-        QCOMPARE(frame3->x(), toPixels(board->x() * 15.0 + 4700));
+        expect({QPoint(277, 129), QPoint(587, 177), QPoint(707, 177), QPoint(580, 337), QPoint(606, 337), QPoint(590, 375)});
         QVERIFY(frame3->isVisible());
-        // Board and side panel are centred together.
-        const int panelRight = board->x() + board->width() + toPixels(3800);
-        QVERIFY(qAbs((board->x() + panelRight) / 2 - window->width() / 2) <= 3);
         window->grab().save(testing::artifactPath(QStringLiteral("blocks_resized.png")));
         window->resize(150, 120);
         QTRY_COMPARE(window->size(), QSize(150, 120));
-        expect();
-        QVERIFY(board->x() < 0 && board->y() < 0);
+        expect({QPoint(-198, -192), QPoint(112, -144), QPoint(232, -144), QPoint(105, 17), QPoint(131, 17), QPoint(115, 55)});
     }
 
     void switchingReplacesTheGameWindow()
