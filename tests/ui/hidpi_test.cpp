@@ -2,7 +2,7 @@
 // pictures made for that size, with cell edges as sharp as at ratio 1.
 #include "game/ride/qt/ride_window.h"
 #include "ride_fixtures.h"
-#include "shell/qt/launcher.h"
+#include "app/qt/launcher.h"
 #include "ui_support.h"
 
 #include <QIcon>

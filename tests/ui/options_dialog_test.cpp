@@ -1,6 +1,6 @@
 // The Options dialog offscreen: its controls, keys and closing, and the Vuz Ezer window following it.
 #include "game/ride/qt/ride_window.h"
-#include "settings/qt/options_dialog.h"
+#include "game/ride/qt/options_dialog.h"
 #include "ui_support.h"
 
 #include <QColorDialog>

@@ -1,6 +1,6 @@
 // The high-score list windows offscreen: layout, drawn lines and colours, and what closing each one does.
 #include "scores/qt/score_windows.h"
-#include "shell/disk_files.h"
+#include "platform/disk_files.h"
 #include "ui_support.h"
 
 #include <QInputDialog>

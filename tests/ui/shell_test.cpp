@@ -2,11 +2,11 @@
 // and the navigation through the real windows.
 #include "game/blocks/qt/blocks_window.h"
 #include "game/ride/qt/ride_window.h"
-#include "shell/navigation.h"
-#include "shell/qt/about_box.h"
-#include "shell/qt/game_layout.h"
-#include "shell/qt/launcher.h"
-#include "shell/qt/program_shell.h"
+#include "app/navigation.h"
+#include "app/qt/about_box.h"
+#include "app/qt/game_layout.h"
+#include "app/qt/launcher.h"
+#include "app/qt/program_shell.h"
 #include "opener_stand_in.h"
 #include "ui_support.h"
 

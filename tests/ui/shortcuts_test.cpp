@@ -3,7 +3,7 @@
 #include "game/blocks/qt/blocks_window.h"
 #include "game/ride/qt/ride_window.h"
 #include "ride_fixtures.h"
-#include "shell/qt/program_shell.h"
+#include "app/qt/program_shell.h"
 #include "opener_stand_in.h"
 #include "ui_support.h"
 

@@ -4,7 +4,7 @@
 #include "game/ride/qt/ride_window.h"
 #include "media/silent_audio.h"
 #include "ride_fixtures.h"
-#include "shell/qt/qt_platform.h"
+#include "platform/qt/qt_platform.h"
 
 #include <QApplication>
 #include <QDir>
