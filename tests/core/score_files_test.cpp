@@ -702,8 +702,9 @@ TEST(TwoCopiesOfTheGame, EndingGamesAtOnceOnOneFileKeepEveryResult)
             while (done == 0) {
                 done = readByte(copy.fromCopy, std::chrono::milliseconds(1));
                 const auto bytes = contentOf(path);
-                if (!bytes.empty()) /* a fresh file */
+                if (!bytes.empty()) { /* a fresh file */
                     ASSERT_EQ(encodeTable(decodeTable(bytes)), bytes);
+                }
             }
             ASSERT_EQ(done, 'd');
         }
