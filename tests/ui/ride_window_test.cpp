@@ -197,6 +197,18 @@ private slots:
         QTRY_COMPARE(watcher.painted.size(), std::size_t{1});
     }
 
+    void closingTheWindowStopsItsTickerAndALateTickCountsNothing()
+    {
+        auto* timer2 = window->findChild<QTimer*>("Timer2");
+        QVERIFY(timer2->isActive());
+        settings.musicTicks = 5;
+        window->close();
+        QVERIFY(!timer2->isActive());
+        // A tick already on its way as the window closed (a switch, before its release).
+        QVERIFY(QMetaObject::invokeMethod(timer2, "timeout"));
+        QCOMPARE(settings.musicTicks, std::int16_t{5});
+    }
+
     void startInTheMiddleOfAGameDealsANewBoard()
     {
         ride::RideGame& game = window->game();

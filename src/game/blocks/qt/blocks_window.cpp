@@ -297,11 +297,4 @@ void BlocksWindow::unloadRules()
     game_.Form_Unload();
 }
 
-void BlocksWindow::stopTimers()
-{
-    timer1_->stop();
-    timer2_->stop();
-    timer4_->stop();
-}
-
 }  // namespace prismvale::blocks::qt

@@ -63,7 +63,6 @@ private:
     bool isBoardKey(QObject* watched, QEvent* event) const;
     void showState() override;
     void unloadRules() override;
-    void stopTimers() override;
     /* The interval the growth timer runs at: the rules' one, unless a soak run fixed it. */
     int growthInterval() const;
 

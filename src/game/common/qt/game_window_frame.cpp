@@ -103,7 +103,8 @@ void GameWindowFrame::closeEvent(QCloseEvent* event)
 {
     if (!closed_) {
         run([this] { unloadRules(); });
-        stopTimers();
+        for (const auto& followed : timers_)
+            followed->timer->stop();
         closed_ = true;
     }
     event->accept();

@@ -62,10 +62,9 @@ protected:
 
     /* Brings every control, the timers and the board up to date with the rules. */
     virtual void showState() = 0;
-    /* The window's unload handler of the rules, run once as the window closes. */
+    /* The window's unload handler of the rules, run once as the window closes; then its timers stop,
+       so no tick runs the rules before the window is released. */
     virtual void unloadRules() = 0;
-    /* Stops the window's timers once it has closed, so no tick runs the rules before its release. */
-    virtual void stopTimers() {}
     /* Shows the rules' state painted at once: for a sound or a box that is about to block. */
     void paintNow();
     /* A timer of the window, with its design name, that keeps in step with a wanted state of the
