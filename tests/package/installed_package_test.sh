@@ -17,6 +17,9 @@ deb=$(find "$packages" -maxdepth 1 -name 'prismvale_*.deb' | head -n 1)
 mkdir -p "$artifacts"
 id=io.github.prismvale.Prismvale
 
+# True when file $1 holds $2 bytes.
+file_size_is() { [[ $(stat -c %s "$1" 2>/dev/null) == "$2" ]]; }
+
 remove_after=
 package_cleanup() {
   if [[ -n "$remove_after" ]]; then
@@ -29,8 +32,9 @@ trap package_cleanup EXIT
 if [[ $(id -u) -eq 0 ]] && command -v dpkg >/dev/null; then
   root=
   before=$(dpkg-query -W -f='${Status}' prismvale 2>/dev/null)
-  dpkg -i "$deb" >"$e2e_tmp/dpkg.log" 2>&1 || fail "dpkg -i $deb failed: $(cat "$e2e_tmp/dpkg.log")"
+  # Set before the install, so that one that fails halfway is purged too.
   [[ "$before" == "install ok installed" ]] || remove_after=1
+  dpkg -i "$deb" >"$e2e_tmp/dpkg.log" 2>&1 || fail "dpkg -i $deb failed: $(cat "$e2e_tmp/dpkg.log")"
   dpkg -L prismvale | grep -qx /usr/games/prismvale || fail "dpkg does not list /usr/games/prismvale"
   echo "installed $(basename "$deb") into the machine with dpkg -i"
 else
@@ -46,15 +50,15 @@ for file in usr/games/prismvale usr/share/games/prismvale/White.bmp usr/share/ga
   usr/share/doc/prismvale/copyright; do
   [[ -f "$root/$file" ]] || fail "the package has no /$file"
 done
-for size in 16 22 24 32 48 64 128 256; do
-  icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
-  [[ $(identify -format %wx%h "$icon" 2>/dev/null) == "${size}x${size}" ]] || fail "no ${size}x${size} icon"
-done
 # The translations and the help pages in each language, installed with the data files.
 for language in de fr es; do
   for file in "prismvale_$language.qm" "prismval.$language.htm" "prismvalb.$language.htm"; do
     [[ -s "$data/$file" ]] || fail "the package has no $data/$file"
   done
+done
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [[ $(identify -format %wx%h "$icon" 2>/dev/null) == "${size}x${size}" ]] || fail "no ${size}x${size} icon"
 done
 
 # The program as the desktop starts it: the menu entry's command, found on the PATH.
@@ -74,8 +78,7 @@ start_xvfb
 SDL_AUDIODRIVER=dummy prismvale --vuz-ezer >"$e2e_tmp/game.log" 2>&1 &
 game_pid=$!
 window=$(wait_for_window "Prismvale" 15) || fail "no \"Prismvale\" window appeared; log: $(cat "$e2e_tmp/game.log")"
-sleep 0.5
-screenshot "$artifacts/installed_start.png" || fail "no screenshot"
+wait_painted "$window" 100 "$artifacts/installed_start.png" 15 || fail "the window shows only $colours colours"
 echo "the installed program shows its window; screenshot $artifacts/installed_start.png"
 
 moves=$(python3 "$here/ride_player.py" "$data" "$window") || fail "the game could not be played to its end"
@@ -85,12 +88,9 @@ xdotool windowfocus --sync "$box" type --delay 20 tester
 xdotool key Return
 
 scores="$XDG_DATA_HOME/prismvale/highscore.dat"
-for _ in $(seq 1 100); do
-  [[ $(stat -c %s "$scores" 2>/dev/null) == 70 ]] && break
-  sleep 0.1
-done
-sleep 0.3
-screenshot "$artifacts/installed_high_score.png"
+wait_until 10 file_size_is "$scores" 70
+list=$(wait_for_window "Highscore Vuz Ezer" 15) || fail "no high-score list after the name; log: $(cat "$e2e_tmp/game.log")"
+wait_painted "$list" 10 "$artifacts/installed_high_score.png" 15 || fail "the high-score list shows only $colours colours"
 [[ -f "$scores" ]] || fail "no high-score file in $XDG_DATA_HOME/prismvale; log: $(cat "$e2e_tmp/game.log")"
 size=$(stat -c %s "$scores")
 ((size == 70)) || fail "the high-score file holds $size bytes, not 70"
