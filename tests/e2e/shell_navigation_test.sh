@@ -101,7 +101,7 @@ echo "Vuz Ezer ${WW}x${WH} at $WX,$WY, frame $(xprop -id "$ride" _NET_FRAME_EXTE
 xdotool key alt+h w
 wait_until 10 test -s "$e2e_tmp/opened" || fail "no page was handed to the viewer"
 opened=$(cat "$e2e_tmp/opened" 2>/dev/null)
-page="file://$(cd "$(dirname "$program")" && pwd)/prismval.htm"
+page="$(cd "$(dirname "$program")" && pwd)/prismval.htm"
 [[ "$opened" == "$page" ]] || fail "the viewer got \"$opened\", not $page"
 # The menu has closed before the click.
 before="$e2e_tmp/before.png"
