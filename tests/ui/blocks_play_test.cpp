@@ -7,7 +7,13 @@
 #include "ui_support.h"
 
 #include <QAction>
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -143,6 +149,66 @@ private slots:
         keyToFocus(Qt::Key_E, Qt::AltModifier);
         QTRY_COMPARE(exits, 1);
         QCOMPARE(game.Playcolumn, 0);
+    }
+
+    void aKeyHeldAsTheGameEndsTypesNothingIntoTheNameBox()
+    {
+        // A program folder of its own for the high-score file.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (int code = 1; code <= ColourCount; ++code) {
+            const QString name = QString::fromLatin1(pictureFile(code).substr(1));
+            QVERIFY(QFile::copy(QStringLiteral(PRISMVALE_DATA_DIR "/") + name, folder.filePath(name)));
+        }
+        prismvale::qt::QtPlatform platform(folder.path().toStdString(), std::make_unique<media::SilentAudio>());
+        blocks::qt::BlocksWindow window(settings_, platform);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        BlocksGame& game = window.game();
+
+        // One free cell left and the growth running: its next tick ends the game.
+        Cells full{};
+        full.fill(2);
+        setPlayline(full, "12121212");
+        full[0] = 0;
+        setBoard(window, platform.pictures, full);
+        game.Blockscore = 30;
+        game.Timer2.start();
+
+        // The player holds Space down, turning the Playline, as the name box opens.
+        QTest::keyPress(&window, Qt::Key_Space);
+        QString typedWhileHeld;
+        QString typedAfter;
+        prismvale::testing::ModalAnswerer answerer([&](QWidget* modal) {
+            if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                QLineEdit* edit = input->findChild<QLineEdit*>();
+                for (int repeat = 0; repeat < 3; ++repeat) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+                    QApplication::sendEvent(edit, &press);
+                    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+                    QApplication::sendEvent(edit, &release);
+                }
+                typedWhileHeld = input->textValue();
+                // Let go, then the player's own name, with a space pressed anew.
+                QTest::keyRelease(edit, Qt::Key_Space);
+                QTest::keyClicks(edit, QStringLiteral("a b"));
+                typedAfter = input->textValue();
+                QTimer::singleShot(0, input, &QInputDialog::accept);
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                QTimer::singleShot(0, box->button(QMessageBox::Yes), &QAbstractButton::click);
+            } else {
+                QTimer::singleShot(0, modal, &QWidget::close);
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!typedAfter.isEmpty(), 5000);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(typedWhileHeld, QString());
+        QCOMPARE(typedAfter, QStringLiteral("a b"));
+        QFile file(folder.filePath(QStringLiteral("highscoreB.dat")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().left(12), QByteArray("\x0a\x00" "A B.......", 12));
     }
 };
 

@@ -20,31 +20,11 @@
 
 using namespace prismvale;
 using namespace prismvale::blocks;
+using prismvale::testing::ModalAnswerer;
 using prismvale::testing::PaintCounter;
 using blocks::fixtures::setPlayline;
 
 namespace {
-
-/* Answers the modal windows as they open, polling every 10 ms; `answer` gets each new one once. */
-class ModalAnswerer final : public QObject {
-public:
-    explicit ModalAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer))
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != last_) {
-                last_ = modal;
-                answer_(modal);
-            }
-        });
-        timer_.start(10);
-    }
-
-private:
-    std::function<void(QWidget*)> answer_;
-    QTimer timer_;
-    QPointer<QWidget> last_;
-};
 
 /* A board with a free top row and bottom row and no line on the Playline. */
 Cells quietBoard()
@@ -287,6 +267,28 @@ private slots:
         // Closing the window stops its timers.
         window.close();
         QVERIFY(!timer4->isActive());
+    }
+
+    void aTickThatChangesNothingOnTheBoardRepaintsNothing()
+    {
+        settings_ = GameSettings{};
+        blocks::qt::BlocksWindow window(settings_, *platform_);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* timer4 = window.findChild<QTimer*>(QStringLiteral("Timer4"));
+        QVERIFY(timer4->isActive());
+        QTest::qWait(50); // the first paints are done
+        PaintCounter counter(window.board());
+
+        const int ticks = settings_.musicTicks;
+        timer4->setInterval(1); // the music ticker's next tick at once
+        QTRY_VERIFY(settings_.musicTicks > ticks);
+        QTest::qWait(50);
+        QCOMPARE(counter.paints, 0);
+
+        // A move of the selector is painted.
+        QTest::keyClick(&window, Qt::Key_Right);
+        QTRY_VERIFY(counter.paints > 0);
     }
 
     void aTuneThatFailsAfterItsStartStopsTheMusicTickerBeforeItCountsAgain()

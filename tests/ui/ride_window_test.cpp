@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 using namespace prismvale;
+using prismvale::testing::ModalAnswerer;
 using ride::fixtures::boardOf;
 using ride::fixtures::cell;
 using ride::fixtures::rowsOf;
@@ -51,29 +52,6 @@ protected:
 
 private:
     const ride::RideGame& game_;
-};
-
-/* Answers the modal windows as they open, polling every 10 ms; `answer` gets each new one once. An
-   answer that closes a window must be queued: the next window may open inside its closing. */
-class ModalAnswerer final : public QObject {
-public:
-    explicit ModalAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer))
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            // A window under a box that just closed is active again for a moment: it was answered.
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && std::find(seen_.begin(), seen_.end(), modal) == seen_.end()) {
-                seen_.emplace_back(modal);
-                answer_(modal);
-            }
-        });
-        timer_.start(10);
-    }
-
-private:
-    std::function<void(QWidget*)> answer_;
-    QTimer timer_;
-    std::vector<QPointer<QWidget>> seen_;
 };
 
 QColor centreOf(const QPixmap& picture)

@@ -8,9 +8,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +34,29 @@ inline QString artifactPath(const QString& file)
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + file;
 }
+
+/* Answers the modal windows as they open, polling every 10 ms; `answer` gets each new one once. An
+   answer that closes a window must be queued: the next window may open inside its closing. */
+class ModalAnswerer final : public QObject {
+public:
+    explicit ModalAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            // A window under a box that just closed is active again for a moment: it was answered.
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && std::find(seen_.begin(), seen_.end(), modal) == seen_.end()) {
+                seen_.emplace_back(modal);
+                answer_(modal);
+            }
+        });
+        timer_.start(10);
+    }
+
+private:
+    std::function<void(QWidget*)> answer_;
+    QTimer timer_;
+    std::vector<QPointer<QWidget>> seen_;
+};
 
 /* Puts `rows` (written as in ride_fixtures.h) on the board of `window`, each present cell's view
    showing the picture of its colour, the rest empty, and paints the board. */

@@ -109,11 +109,19 @@ void BoardView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), toQColor(WindowColour));
     painter.drawPixmap(0, 0, background_);
     painter.drawPixmap(selectorRect(game_.Image2Left), selector_);
+    drawnSelector_ = game_.Image2Left;
+    drawnCells_ = game_.Image1;
     for (int i = 0; i < CellCount; ++i) {
         const PictureId picture = game_.Image1[static_cast<std::size_t>(i)];
         if (picture != NoPicture)
             painter.drawPixmap(viewRect(i), pictures_.pixmap(picture, ratio));
     }
+}
+
+void BoardView::showChanges()
+{
+    if (game_.Image2Left != drawnSelector_ || game_.Image1 != drawnCells_)
+        update();
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event)
@@ -219,14 +227,10 @@ BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& pl
         });
     });
 
-    qApp->installEventFilter(this);
     run([this] { game_.Form_Load(); });
 }
 
-BlocksWindow::~BlocksWindow()
-{
-    qApp->removeEventFilter(this);
-}
+BlocksWindow::~BlocksWindow() = default;
 
 void BlocksWindow::showState()
 {
@@ -238,7 +242,7 @@ void BlocksWindow::showState()
     follow(timer1_, game_.Timer1);
     follow(timer2_, TimerState{growthInterval(), game_.Timer2.enabled, game_.Timer2.starts});
     follow(timer4_, game_.Timer4);
-    board_->update();
+    board_->showChanges();
     access_->update();
 }
 
@@ -282,8 +286,10 @@ bool BlocksWindow::isBoardKey(QObject* watched, QEvent* event) const
 
 bool BlocksWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (GameWindowFrame::eventFilter(watched, event))
+        return true;
     if (!isBoardKey(watched, event))
-        return GameWindowFrame::eventFilter(watched, event);
+        return false;
     if (event->type() == QEvent::KeyPress) {
         const int code = keyCode(static_cast<QKeyEvent*>(event)->key());
         runInput([this, code] { game_.Picture1_KeyDown(code); });

@@ -30,6 +30,9 @@ public:
     static QRect viewRect(int i);
     /* Rectangle of the selector for its left edge in twips. */
     static QRect selectorRect(int leftTwips);
+    /* Schedules a repaint when the board looks different from its last paint: a tick that
+       changes nothing on the board repaints nothing. */
+    void showChanges();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +43,9 @@ private:
     const prismvale::qt::QtPictures& pictures_;
     QPixmap background_;
     QPixmap selector_;
+    /* What the last paint showed. */
+    CellViews drawnCells_{};
+    int drawnSelector_ = -1;
 };
 
 class BlocksWindow final : public common::qt::GameWindowFrame {

@@ -2,8 +2,10 @@
 // the rules' handlers that brings the window up to date after each one.
 #include "game/common/qt/game_window_frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QTimer>
@@ -52,9 +54,13 @@ GameWindowFrame::GameWindowFrame(prismvale::qt::QtPlatform& platform, const char
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
+    qApp->installEventFilter(this);
 }
 
-GameWindowFrame::~GameWindowFrame() = default;
+GameWindowFrame::~GameWindowFrame()
+{
+    qApp->removeEventFilter(this);
+}
 
 Services GameWindowFrame::services()
 {
@@ -97,6 +103,35 @@ GameWindowFrame::Timer& GameWindowFrame::timerOf(QTimer* timer)
 void GameWindowFrame::follow(QTimer* timer, const TimerState& wanted)
 {
     timerOf(timer).follower.follow(wanted);
+}
+
+bool GameWindowFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys held while the program was in the background may have been let go there.
+    if (event->type() == QEvent::ApplicationDeactivate)
+        heldKeys_.clear();
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool pressed = event->type() == QEvent::KeyPress;
+    if (widget->window() == this) {
+        if (!key->isAutoRepeat()) {
+            if (pressed)
+                heldKeys_.insert(key->key());
+            else
+                heldKeys_.erase(key->key());
+        }
+        return false;
+    }
+    // A Space that was turning the Playline as the game ended must not land in the name box.
+    if (!heldKeys_.contains(key->key()))
+        return false;
+    if (!pressed && !key->isAutoRepeat())
+        heldKeys_.erase(key->key());
+    return true;
 }
 
 void GameWindowFrame::closeEvent(QCloseEvent* event)

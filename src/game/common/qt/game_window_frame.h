@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QCloseEvent;
@@ -74,8 +75,14 @@ protected:
     void follow(QTimer* timer, const TimerState& wanted);
 
     void closeEvent(QCloseEvent* event) override;
+    /* Watches every key of the program (installed on the application): a key pressed in this
+       window and still held down types nothing into another window, such as a box that opened
+       meanwhile, nor do its auto-repeats; keys pressed anew there work as usual. Returns true for
+       a key event it kept out. */
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QWidget* client_ = nullptr; /* the client area, the window's central widget */
+    std::set<int> heldKeys_;    /* keys pressed in this window and not yet released */
 
 private:
     struct Timer;
