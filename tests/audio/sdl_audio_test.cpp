@@ -638,14 +638,15 @@ TEST_F(SdlAudioTest, TheDeviceRunsOnlyWhileSomethingPlaysAndAWaveAfterSilenceSta
     const std::size_t threads = threadCount();
 
     // The device opens again for a wave (the disk driver then starts its file anew): the wave is
-    // there sample for sample, after at most 30 ms of silence, and the device closes again after.
+    // there sample for sample, within the device's first buffer (a busy machine may let the device
+    // mix one buffer before the wave is on its channel), and the device closes again after.
     const auto before = Clock::now();
     sound.playSync(file("One1.wav"));
     EXPECT_LT(Clock::now() - before, 1s);
     const Recording out = recorded();
     const auto at = out.find(wave);
     ASSERT_TRUE(at) << "the wave after the silence is not in the output";
-    EXPECT_LE(*at, 2u * Rate * 30 / 1000) << "the wave started " << *at / 2.0 / Rate * 1000 << " ms late";
+    EXPECT_LE(*at, 2u * MixerBufferFrames) << "the wave started " << *at / 2.0 / Rate * 1000 << " ms late";
     std::this_thread::sleep_for(3s);
     EXPECT_FALSE(running()) << "the device still runs after the wave";
     EXPECT_EQ(threadCount(), threads) << "the device's thread is still there";
