@@ -182,10 +182,6 @@ die bei ihrer Benutzung auftreten.</translation>
         <source>Playline</source>
         <translation>Spiellinie</translation>
     </message>
-    <message>
-        <source>Paused — press P</source>
-        <translation>Pause – weiter mit P</translation>
-    </message>
 </context>
 <context>
     <name>Rules</name>
