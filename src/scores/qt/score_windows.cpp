@@ -5,8 +5,8 @@
 #include "scores/qt/score_list_accessible.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPainter>
 #include <QPushButton>
 
