@@ -2,6 +2,7 @@
 // list of 15 rows.
 #include "scores/qt/score_list_accessible.h"
 
+#include "platform/qt/leaf_accessible.h"
 #include "scores/qt/score_windows.h"
 
 #include <QAccessibleWidget>
@@ -21,21 +22,14 @@ constexpr Rgb Highlight{0, 0, 255};
 class ScoreRows;
 
 /* One line of the list. */
-class ScoreRow final : public QAccessibleInterface {
+class ScoreRow final : public prismvale::qt::LeafAccessible {
 public:
     ScoreRow(const ScoreRows& list, int row) : list_(list), row_(row) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;

@@ -1,6 +1,7 @@
 // A game board for assistive technology: the board widget read as a table of cells, with the cell
 // of the keyboard cursor focused and a line the board announces to a screen reader.
 #include "game/common/qt/board_accessible.h"
+#include "platform/qt/leaf_accessible.h"
 
 #include <QAccessibleWidget>
 
@@ -13,21 +14,14 @@ namespace {
 class BoardTable;
 
 /* One cell of the board: no widget of its own, so it lives as long as the board's table does. */
-class BoardCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class BoardCell final : public prismvale::qt::LeafAccessible, public QAccessibleTableCellInterface {
 public:
     BoardCell(const BoardTable& table, int index) : table_(table), index_(index) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
