@@ -182,6 +182,10 @@ die bei ihrer Benutzung auftreten.</translation>
         <source>Playline</source>
         <translation>Spiellinie</translation>
     </message>
+    <message>
+        <source>Paused — press P</source>
+        <translation>Pause — P drücken</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>

@@ -182,6 +182,10 @@ que aparezcan al usarlo.</translation>
         <source>Playline</source>
         <translation>Línea de juego</translation>
     </message>
+    <message>
+        <source>Paused — press P</source>
+        <translation>En pausa — pulse P</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>

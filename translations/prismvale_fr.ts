@@ -182,6 +182,10 @@ qui apparaissent lors de son utilisation.</translation>
         <source>Playline</source>
         <translation>Ligne de jeu</translation>
     </message>
+    <message>
+        <source>Paused — press P</source>
+        <translation>Pause — appuyez sur P</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>

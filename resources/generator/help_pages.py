@@ -261,8 +261,19 @@ the top cell of the column is free and a block lies just below the Playline.</td
 The bottom cell of the column must be free and a block must lie just above the Playline.</td></tr>
 <tr><td><kbd>Space</kbd></td><td>turn the whole Playline one cell to the right; the block at
 the right end comes back in at the left end.</td></tr>
+<tr><td><kbd>P</kbd> or <kbd>Pause</kbd></td><td>pause the game, and go on with it</td></tr>
 %(shortcuts)s
 </table>
+</div>
+
+<h2>Pause</h2>
+<div class="card">
+<p><kbd>P</kbd> (or <kbd>Pause</kbd>) pauses the game. It also pauses by itself when you minimise
+its window or turn to another program; its own boxes (the name box, the high-score list, About)
+do not pause it. While it is paused the board shows only &ldquo;Paused &mdash; press P&rdquo;, so
+the pause cannot be used to plan, nothing grows, no key moves anything and the music holds.
+Press <kbd>P</kbd> again or click the board to go on: everything takes up where it stopped, and a
+line waiting to vanish still gets its full 0.3 seconds of play.</p>
 </div>
 
 <h2>Lines and scoring</h2>

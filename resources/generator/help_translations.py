@@ -777,6 +777,23 @@ def with_common_parts(body, lang, after_keys, new_game, end_sentence, extra_keys
     return body.replace(end_sentence, end_sentence + " " + NAME_NOTE[lang])
 
 
+# The pause of Blocks, a row of its keys.
+PAUSE_KEYS = {
+    "de": """<tr><td><kbd>P</kbd> oder <kbd>Pause</kbd></td><td>hält das Spiel an und lässt es weiterlaufen. Es
+hält auch von selbst an, wenn Sie das Fenster verkleinern oder zu einem anderen Programm wechseln (nicht
+bei seinen eigenen Fenstern); dann zeigt das Feld nur „Pause — P drücken“, nichts wächst, keine Taste
+bewegt etwas und die Musik pausiert. <kbd>P</kbd> oder ein Klick aufs Feld setzt es fort.</td></tr>""",
+    "fr": """<tr><td><kbd>P</kbd> ou <kbd>Pause</kbd></td><td>met le jeu en pause et le relance. Il se met
+aussi en pause tout seul quand vous réduisez sa fenêtre ou passez à un autre programme (pas pour ses
+propres fenêtres)&nbsp;; le plateau n'affiche alors que «&nbsp;Pause — appuyez sur P&nbsp;», rien ne
+pousse, aucune touche ne bouge rien et la musique s'arrête. <kbd>P</kbd> ou un clic sur le plateau le
+relance.</td></tr>""",
+    "es": """<tr><td><kbd>P</kbd> o <kbd>Pausa</kbd></td><td>pausa el juego y lo reanuda. También se pausa
+solo cuando minimiza su ventana o pasa a otro programa (no con sus propias ventanas); el tablero muestra
+entonces solo «En pausa — pulse P», nada crece, ninguna tecla mueve nada y la música se detiene.
+<kbd>P</kbd> o un clic en el tablero lo reanuda.</td></tr>""",
+}
+
 # The last key row of the board and the sentence on playing again, in each page.
 RIDE_ANCHORS = {
     "de": ("<td>klickt den Stein unter der Marke an</td></tr>", "ob Sie noch einmal spielen möchten."),
@@ -801,7 +818,8 @@ def pages():
         files["prismval.%s.htm" % lang] = help_page(title, subtitle, body % colour_table(RIDE_TILES, 34, lang),
                                                     lang)
         title, subtitle, body = BLOCKS[lang]
-        body = with_common_parts(body, lang, BLOCKS_ANCHORS[lang][0], NEW_GAME[lang][1], BLOCKS_ANCHORS[lang][1])
+        body = with_common_parts(body, lang, BLOCKS_ANCHORS[lang][0], NEW_GAME[lang][1], BLOCKS_ANCHORS[lang][1],
+                                 PAUSE_KEYS[lang] + "\n")
         files["prismvalb.%s.htm" % lang] = help_page(title, subtitle, body % colour_table(BLOCK_TILES, 50, lang),
                                                      lang)
     return files

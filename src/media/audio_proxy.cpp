@@ -30,7 +30,23 @@ public:
             return real_->close();
         opened_.clear();
         playing_ = false;
+        paused_ = false;
         return true;
+    }
+
+    void pause() override
+    {
+        if (real_)
+            real_->pause();
+        else
+            paused_ = playing_;
+    }
+
+    void resume() override
+    {
+        if (real_)
+            real_->resume();
+        paused_ = false;
     }
 
     bool open(const std::string& deviceType, const std::string& fileName, MidiOptions options) override
@@ -74,8 +90,13 @@ public:
         if (!playing_)
             return;
         playing_ = false;
-        if (real_->close() && real_->open("Sequencer", opened_, options_) && real_->play())
+        if (real_->close() && real_->open("Sequencer", opened_, options_) && real_->play()) {
+            // A game paused before the sound output came keeps its tune held.
+            if (paused_)
+                real_->pause();
+            paused_ = false;
             return;
+        }
         // The tune went bad since "Open" said yes: a start that failed after "Play" returned, told
         // between two events like the real player's reports.
         const unsigned command = commands_;
@@ -102,6 +123,7 @@ private:
     std::string opened_; /* the opened file before the real output is there; empty while closed */
     MidiOptions options_;
     bool playing_ = false;
+    bool paused_ = false; /* the game was paused while the tune only waited for the real output */
     unsigned commands_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

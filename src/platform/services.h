@@ -139,6 +139,10 @@ public:
     virtual bool open(const std::string& deviceType, const std::string& fileName, MidiOptions options) = 0;
     /* "Play": starts the opened tune from its beginning and returns at once; no notice comes at its end. */
     virtual bool play() = 0;
+    /* Holds the playing tune where it is, silent, until `resume` goes on with it; "Close" lets go
+       of the hold. A player with nothing playing ignores both. */
+    virtual void pause() {}
+    virtual void resume() {}
     /* `handler` runs on the user-interface thread as soon as a tune that "Play" accepted turns out
        not to start after all (it cannot be loaded, or the synthesiser cannot sound it), unless
        another command was sent to this player since. A player that knows every failure by the time

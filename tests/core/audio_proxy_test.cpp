@@ -167,6 +167,26 @@ TEST_F(AudioProxyTest, WithoutARealOutputEverythingIsSilentButTunesAreStillCheck
     EXPECT_TRUE(posted.empty());
 }
 
+TEST_F(AudioProxyTest, ATuneHeldBeforeTheRealOutputCameStaysHeldThereAndAHoldAfterwardsIsHandedOn)
+{
+    AudioProxy& sound = proxy();
+    auto held = sound.createMidiPlayer();
+    ASSERT_TRUE(start(*held));
+    held->pause();
+    // A hold that a new start let go of before the output came is not handed on.
+    auto restarted = sound.createMidiPlayer();
+    ASSERT_TRUE(start(*restarted));
+    restarted->pause();
+    ASSERT_TRUE(start(*restarted));
+
+    sound.load();
+    EXPECT_EQ(real->midiLog, (Log{"Close", "Open", "Play", "Pause", "Close", "Open", "Play"}));
+    real->midiLog.clear();
+    held->resume();
+    held->pause();
+    EXPECT_EQ(real->midiLog, (Log{"Resume", "Pause"}));
+}
+
 TEST_F(AudioProxyTest, AfterShutdownNothingLoadsOrPlays)
 {
     AudioProxy& sound = proxy();

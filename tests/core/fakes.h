@@ -120,6 +120,8 @@ public:
         return record("Open");
     }
     bool play() override { return record("Play"); }
+    void pause() override { record("Pause"); }
+    void resume() override { record("Resume"); }
     void onStartFailed(std::function<void()> handler) override { startFailed = std::move(handler); }
 
     std::string lastDevice;

@@ -99,13 +99,33 @@ TEST(TimerFollower, ANewIntervalRestartsAtOnceOrIsTakenUpByTheNextTick)
 /* A Blocks window on the fake clock: its three timers follow the rules after every handler. */
 class BlocksOnClock : public ::testing::Test {
 protected:
-    /* Runs one handler, then brings the timers in step, as the window does. */
+    /* Runs one handler, then brings the timers in step, as the window does: they follow the rules,
+       and are held while the game is paused. */
     void handle(const std::function<void()>& handler)
     {
         handler();
+        for (FollowedTimer* t : {&timer1, &timer2, &timer4}) {
+            if (game.Paused)
+                t->follower.pause();
+            else
+                t->follower.resume();
+        }
         timer1.follower.follow(game.Timer1);
         timer2.follower.follow(game.Timer2);
         timer4.follower.follow(game.Timer4);
+    }
+    /* The board of a chain: the check finds two lines, the removal step finds 4-4-4-4-4 again. */
+    static blocks::Cells chainBoard()
+    {
+        using namespace blocks::fixtures;
+        blocks::Cells board{};
+        for (int c = 3; c < 8; ++c)
+            setColumn(board, c, c % 2 ? ".....14444....." : ".....54444.....");
+        setColumn(board, 0, ".....1234567...");
+        setColumn(board, 1, ".....2334567...");
+        setColumn(board, 2, ".....3224567...");
+        setPlayline(board, "22244444");
+        return board;
     }
     void setBoard(const blocks::Cells& board)
     {
@@ -138,14 +158,7 @@ TEST_F(BlocksOnClock, AChainKeeps300msBetweenTheCheckAndTheNextRemovalWhateverTh
         SCOPED_TRACE(soundLength);
         audio.lengths = {{"/prismvale/One4.wav", soundLength}};
         handle([this] { game.Form_Load(); });
-        blocks::Cells board{};
-        for (int c = 3; c < 8; ++c)
-            setColumn(board, c, c % 2 ? ".....14444....." : ".....54444.....");
-        setColumn(board, 0, ".....1234567...");
-        setColumn(board, 1, ".....2334567...");
-        setColumn(board, 2, ".....3224567...");
-        setPlayline(board, "22244444");
-        setBoard(board);
+        setBoard(chainBoard());
         const int check = clock.now;
         timer1.timer.ticks.clear();
         audio.sounds.clear();
@@ -160,6 +173,112 @@ TEST_F(BlocksOnClock, AChainKeeps300msBetweenTheCheckAndTheNextRemovalWhateverTh
             << "the second removal comes 300 ms after the check that found it, at the end of the first step";
         EXPECT_EQ(playlineOf(game.cells).substr(3), "15151") << "both lines removed";
     }
+}
+
+TEST(TimerFollower, APauseHoldsTheCountdownWithWhatItHadLeft)
+{
+    FakeClock clock;
+    FollowedTimer t(clock);
+    TimerState wanted{300, false};
+    wanted.start();
+    t.follower.follow(wanted);
+    clock.runUntil(1000); // ticks at 300, 600, 900
+    t.follower.pause();
+    EXPECT_EQ(t.follower.held(), 200);
+    t.follower.follow(wanted); // a handler while paused that leaves the timer as it is
+    clock.runUntil(5000);
+    EXPECT_EQ(t.timer.ticks, (std::vector<int>{300, 600, 900})) << "no tick while paused";
+    t.follower.resume();
+    clock.runUntil(5900);
+    EXPECT_EQ(t.timer.ticks, (std::vector<int>{300, 600, 900, 5200, 5500, 5800}));
+
+    // Started anew while paused: a whole interval once it goes on. Stopped while paused: nothing.
+    t.follower.pause();
+    wanted.stop();
+    wanted.start();
+    t.follower.follow(wanted);
+    EXPECT_EQ(t.follower.held(), 300);
+    wanted.stop();
+    t.follower.follow(wanted);
+    EXPECT_EQ(t.follower.held(), std::nullopt);
+    t.follower.resume();
+    clock.runUntil(9000);
+    EXPECT_EQ(t.timer.ticks.size(), 6u);
+}
+
+TEST_F(BlocksOnClock, APauseHoldsTheThreeTimersAndARemovalStillComes300msAfterItsCheckInPlayTime)
+{
+    handle([this] { game.Form_Load(); }); // Timer4 from 0
+    setBoard(chainBoard());
+    clock.runUntil(1000);
+    handle([this] { game.Control(); });
+    clock.runUntil(1300); // the first removal: the growth starts, the chain's check starts Timer1 again
+    ASSERT_EQ(timer1.timer.ticks, std::vector<int>{1300});
+    ASSERT_TRUE(game.Busy);
+
+    clock.runUntil(1450);
+    fakes.audio.midiLog.clear();
+    handle([this] { game.Picture1_KeyDown(blocks::KeyP); });
+    EXPECT_TRUE(game.Paused);
+    EXPECT_EQ(timer1.follower.held(), 150);
+    EXPECT_EQ(timer2.follower.held(), 200);
+    EXPECT_EQ(timer4.follower.held(), 1050);
+    const std::int16_t musicTicks = settings.musicTicks;
+    clock.runUntil(9000);
+    EXPECT_EQ(timer1.timer.ticks.size(), 1u);
+    EXPECT_TRUE(timer2.timer.ticks.empty());
+    EXPECT_TRUE(timer4.timer.ticks.empty());
+    EXPECT_EQ(settings.musicTicks, musicTicks);
+
+    handle([this] { game.Picture1_KeyDown(blocks::KeyPause); });
+    EXPECT_FALSE(game.Paused);
+    clock.runUntil(11000);
+    EXPECT_EQ(timer1.timer.ticks, (std::vector<int>{1300, 9150})) << "300 ms after the chain's check, in play";
+    EXPECT_EQ(timer2.timer.ticks, (std::vector<int>{9200, 9550, 9900, 10250, 10600, 10950}));
+    EXPECT_EQ(timer4.timer.ticks, std::vector<int>{10050});
+    EXPECT_EQ(fakes.audio.midiLog, (std::vector<std::string>{"Pause", "Resume"}));
+}
+
+TEST_F(BlocksOnClock, WhilePausedNoKeyMovesAnythingAndPOrAClickOnTheBoardGoesOn)
+{
+    handle([this] { game.Form_Load(); });
+    game.Playcolumn = 3;
+    game.Image2Left = blocks::selectorLeft(3);
+    handle([this] { game.Picture1_KeyDown(blocks::KeyPause); });
+    ASSERT_TRUE(game.Paused);
+    const blocks::Cells before = game.cells;
+    for (const int key : {blocks::KeyLeft, blocks::KeyRight, blocks::KeyUp, blocks::KeyDown, blocks::KeySpace, 65}) {
+        SCOPED_TRACE(key);
+        handle([this, key] { game.Picture1_KeyDown(key); });
+        EXPECT_TRUE(game.Paused);
+        EXPECT_EQ(game.Playcolumn, 3);
+        EXPECT_EQ(game.Image2Left, blocks::selectorLeft(3));
+        EXPECT_EQ(game.cells, before);
+    }
+    EXPECT_TRUE(audio.sounds.empty());
+
+    handle([this] { game.Picture1_MouseDown(); });
+    EXPECT_FALSE(game.Paused);
+    handle([this] { game.Picture1_KeyDown(blocks::KeyLeft); });
+    EXPECT_EQ(game.Playcolumn, 2);
+    handle([this] { game.Picture1_KeyDown(blocks::KeyP); });
+    handle([this] { game.Picture1_KeyDown(blocks::KeyP); });
+    EXPECT_FALSE(game.Paused);
+}
+
+TEST_F(BlocksOnClock, TheMusicIsHeldWhilePausedAndANewGameGoesOnUnpaused)
+{
+    handle([this] { game.Form_Load(); });
+    fakes.audio.midiLog.clear();
+    handle([this] { game.pauseGame(); });
+    // "OK" of the options panel restarts the tune: held at once.
+    handle([this] { game.Command2_Click(); });
+    EXPECT_EQ(fakes.audio.midiLog, (std::vector<std::string>{"Pause", "Close", "Open", "Play", "Pause"}));
+    fakes.audio.midiLog.clear();
+    handle([this] { game.Command1_Click(); });
+    EXPECT_FALSE(game.Paused);
+    EXPECT_EQ(fakes.audio.midiLog, (std::vector<std::string>{"Resume", "Close", "Open", "Play"}));
+    EXPECT_TRUE(timer4.timer.isActive());
 }
 
 }  // namespace

@@ -210,6 +210,96 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().left(12), QByteArray("\x0a\x00" "A B.......", 12));
     }
+
+    void aPausedBoardHidesItsCellsAndHoldsTheTimersUntilPOrAClick()
+    {
+        auto platform = prismvale::testing::makePlatform();
+        blocks::qt::BlocksWindow window(settings_, *platform);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        BlocksGame& game = window.game();
+        auto* timer4 = window.findChild<QTimer*>(QStringLiteral("Timer4"));
+        QVERIFY(timer4->isActive());
+        const QImage background = prismvale::qt::windowPicture(QStringLiteral(":/window/blocks_backgr.png")).toImage();
+        // Cells of the dealt rows away from the middle, where the line saying so stands.
+        const int cells[] = {24, 31, 40, 88, 95};
+        const auto centreOf = [](int i) { return blocks::qt::BoardView::viewRect(i).center(); };
+
+        QImage shown = window.board()->grab().toImage();
+        for (const int i : cells)
+            QVERIFY2(shown.pixelColor(centreOf(i)) != background.pixelColor(centreOf(i)), qPrintable(QString::number(i)));
+
+        QTest::keyClick(&window, Qt::Key_P);
+        QVERIFY(game.Paused);
+        QVERIFY(!timer4->isActive());
+        QImage paused = window.board()->grab().toImage();
+        paused.save(prismvale::testing::artifactPath(QStringLiteral("blocks_paused.png")));
+        for (const int i : cells)
+            QCOMPARE(paused.pixelColor(centreOf(i)), background.pixelColor(centreOf(i)));
+        QVERIFY(paused.pixelColor(window.board()->rect().center()) != background.pixelColor(window.board()->rect().center()));
+
+        // No key moves anything; P lets the game go on.
+        QTest::keyClick(&window, Qt::Key_Right);
+        QCOMPARE(game.Playcolumn, 0);
+        QTest::keyClick(&window, Qt::Key_P);
+        QVERIFY(!game.Paused);
+        QVERIFY(timer4->isActive());
+        QTest::keyClick(&window, Qt::Key_Right);
+        QCOMPARE(game.Playcolumn, 1);
+
+        // Pause, then a click on the board lets it go on.
+        QTest::keyClick(&window, Qt::Key_Pause);
+        QVERIFY(game.Paused);
+        QTest::mouseClick(window.board(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!game.Paused);
+        QTRY_VERIFY(window.board()->grab().toImage().pixelColor(centreOf(24)) != background.pixelColor(centreOf(24)));
+    }
+
+    void theGamePausesWhenMinimisedOrLeftForAnotherWindowButNotForItsOwnBoxes()
+    {
+        auto platform = prismvale::testing::makePlatform();
+        blocks::qt::BlocksWindow window(settings_, *platform);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        BlocksGame& game = window.game();
+
+        // A box of the game over it: the game goes on.
+        bool pausedUnderBox = true;
+        prismvale::testing::ModalAnswerer answerer([&](QWidget* modal) {
+            pausedUnderBox = game.Paused;
+            QTimer::singleShot(0, modal, &QWidget::close);
+        });
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Box"), QStringLiteral("A box of the game"),
+                        QMessageBox::Ok, &window);
+        box.exec();
+        QVERIFY(!pausedUnderBox);
+        QVERIFY(!game.Paused);
+        window.activateWindow(); // as a window manager gives the focus back
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        // Another window takes the focus.
+        QWidget other;
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY(game.Paused);
+        other.hide();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY2(game.Paused, "it stays paused until the player lets it go on");
+        QTest::keyClick(&window, Qt::Key_P);
+        QVERIFY(!game.Paused);
+
+        // Minimised.
+        window.showMinimized();
+        QTRY_VERIFY(game.Paused);
+        window.showNormal();
+    }
 };
 
 PRISMVALE_UI_TEST_MAIN(BlocksPlayTest)

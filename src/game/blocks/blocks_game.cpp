@@ -71,6 +71,8 @@ void BlocksGame::Command1_Click()
 
 void BlocksGame::init()
 {
+    // A new game is never paused.
+    resumeGame();
     Timer1.stop();
     Timer2.stop();
     Blockscore = 0;
@@ -110,7 +112,15 @@ void BlocksGame::placeBlock(int i, int code)
 
 void BlocksGame::Picture1_KeyDown(int keyCode)
 {
-    if (Busy)
+    // Pausing also works while a line waits for its removal, which then comes on time in play.
+    if (keyCode == KeyP || keyCode == KeyPause) {
+        if (Paused)
+            resumeGame();
+        else
+            pauseGame();
+        return;
+    }
+    if (Busy || Paused)
         return;
     if (keyCode == KeyUp)
         Moveup();
@@ -240,6 +250,32 @@ void BlocksGame::PlaymusicB()
         return;
     afterFailure_ = {false, Timer4.enabled};
     media::PlaymusicB(*MMControl1, services_.files.dataFolder(), settings_.musicOnB, Timer4);
+    // Started while the game is paused ("OK" of the options panel): held until the game goes on.
+    if (Paused)
+        MMControl1->pause();
+}
+
+void BlocksGame::pauseGame()
+{
+    if (Paused)
+        return;
+    Paused = true;
+    if (MMControl1)
+        MMControl1->pause();
+}
+
+void BlocksGame::resumeGame()
+{
+    if (!Paused)
+        return;
+    Paused = false;
+    if (MMControl1)
+        MMControl1->resume();
+}
+
+void BlocksGame::Picture1_MouseDown()
+{
+    resumeGame();
 }
 
 void BlocksGame::MMControl1_StartFailed()

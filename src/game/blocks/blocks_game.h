@@ -20,6 +20,9 @@ inline constexpr int KeyLeft = 37;
 inline constexpr int KeyUp = 38;
 inline constexpr int KeyRight = 39;
 inline constexpr int KeyDown = 40;
+/* The keys that pause the game and let it go on. */
+inline constexpr int KeyPause = 19;
+inline constexpr int KeyP = 'P';
 
 /* The selector lies behind the cell views at this top, in twips of the board. */
 inline constexpr int SelectorTop = 3140;
@@ -51,8 +54,11 @@ public:
     void Form_Unload();
     /* The hidden new-game button. */
     void Command1_Click();
-    /* A key pressed or repeated on the board; only the key code is looked at. */
+    /* A key pressed or repeated on the board; only the key code is looked at. P and Pause pause
+       the game and let it go on; while it is paused no other key does anything. */
     void Picture1_KeyDown(int keyCode);
+    /* A click on the board: a paused game goes on. */
+    void Picture1_MouseDown();
     /* The removal delay: runs Movecolor. */
     void Timer1_Timer();
     /* The growth tick. */
@@ -86,11 +92,17 @@ public:
     void Movecolor();
     void Gameend();
     void PlaymusicB();
+    /* Pauses the game: the window holds its timers with the time they have left, the music is
+       held, the board hides its cells, and no key but P and Pause does anything. */
+    void pauseGame();
+    /* Lets the paused game go on: the timers run out what they had left, the music goes on. */
+    void resumeGame();
 
     // Game values.
     Cells cells{};
     std::int16_t Playcolumn = 0;
     bool Busy = false;
+    bool Paused = false;
     std::int16_t Blockscore = 0;
     CellList List1; /* pending removal: Playline cells of the lines found */
     CellList List2; /* free cells, ascending */

@@ -223,6 +223,13 @@ public:
     const std::string& soundFont() const { return soundFont_; }
     int newPlayerId() { return ++lastPlayerId_; }
     void toUi(std::function<void()> job) { postToUi_(std::move(job)); }
+    /* A paused game holds the music: the hook renders silence and the tune stays where it is.
+       `player` lets go of it (paused false) only if it is the one holding it. */
+    void pauseMusic(int player, bool paused)
+    {
+        int holder = paused ? 0 : player;
+        musicPausedBy_.compare_exchange_strong(holder, paused ? player : 0);
+    }
 
     // Job of the audio thread.
     void playWave(const std::string& path);
@@ -294,6 +301,7 @@ private:
     std::shared_future<bool> opened_;
     std::atomic<int> lastPlayerId_{0};
     std::atomic<bool> stopRequested_{false};
+    std::atomic<int> musicPausedBy_{0}; /* the player whose game is paused; 0 for none */
 
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -622,6 +630,10 @@ void Mixer::renderMusic(void* self, Uint8* stream, int bytes)
     auto& mixer = *static_cast<Mixer*>(self);
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     auto samples = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+    if (mixer.musicPausedBy_.load() != 0) {
+        std::fill_n(out, samples, std::int16_t{0});
+        return;
+    }
     bool ended = false;
     {
         std::lock_guard lock(mixer.hookMutex_);
@@ -656,15 +668,23 @@ class SdlMidiPlayer final : public MidiPlayer {
 public:
     explicit SdlMidiPlayer(std::shared_ptr<Mixer> mixer) : mixer_(std::move(mixer)), id_(mixer_->newPlayerId()) {}
 
-    ~SdlMidiPlayer() override { mixer_->stopMusic(id_); }
+    ~SdlMidiPlayer() override
+    {
+        mixer_->pauseMusic(id_, false);
+        mixer_->stopMusic(id_);
+    }
 
     bool close() override
     {
         ++state_->commands;
         tune_.reset();
+        mixer_->pauseMusic(id_, false);
         mixer_->stopMusic(id_);
         return true;
     }
+
+    void pause() override { mixer_->pauseMusic(id_, true); }
+    void resume() override { mixer_->pauseMusic(id_, false); }
 
     bool open(const std::string& deviceType, const std::string& fileName, MidiOptions) override
     {

@@ -70,6 +70,8 @@ int keyCode(int qtKey)
         return KeyDown;
     case Qt::Key_Space:
         return KeySpace;
+    case Qt::Key_Pause:
+        return KeyPause;
     default:
         break;
     }
@@ -108,6 +110,12 @@ void BoardView::paintEvent(QPaintEvent*)
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     painter.fillRect(rect(), toQColor(WindowColour));
     painter.drawPixmap(0, 0, background_);
+    drawnPaused_ = game_.Paused;
+    if (game_.Paused) {
+        // The cells stay hidden, so a pause cannot be used to plan the next moves.
+        paintPaused(painter);
+        return;
+    }
     painter.drawPixmap(selectorRect(game_.Image2Left), selector_);
     drawnSelector_ = game_.Image2Left;
     drawnCells_ = game_.Image1;
@@ -118,17 +126,32 @@ void BoardView::paintEvent(QPaintEvent*)
     }
 }
 
+void BoardView::paintPaused(QPainter& painter)
+{
+    const QString text = QCoreApplication::translate("Frmblocks", "Paused — press P");
+    painter.setFont(designFont(14, true, false));
+    QRect centred = painter.fontMetrics().boundingRect(text).adjusted(-14, -10, 14, 10);
+    centred.moveCenter(rect().center());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 214, 90), 2.0));
+    painter.setBrush(QColor(20, 16, 40, 230));
+    painter.drawRoundedRect(QRectF(centred).adjusted(1, 1, -1, -1), 8.0, 8.0);
+    painter.setPen(Qt::white);
+    painter.drawText(centred, Qt::AlignCenter, text);
+}
+
 void BoardView::showChanges()
 {
-    if (game_.Image2Left != drawnSelector_ || game_.Image1 != drawnCells_)
+    if (game_.Paused != drawnPaused_ || game_.Image2Left != drawnSelector_ || game_.Image1 != drawnCells_)
         update();
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event)
 {
-    // A click on the board gives it the keys back from the options panel.
+    // A click on the board gives it the keys back from the options panel, and lets a paused game go on.
     setFocus(Qt::MouseFocusReason);
     event->accept();
+    emit pressed();
 }
 
 BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& platform, QWidget* parent)
@@ -144,6 +167,13 @@ BlocksWindow::BlocksWindow(GameSettings& settings, prismvale::qt::QtPlatform& pl
     access_ = new BlocksAccess(game_, board_);
     board_->setObjectName(QStringLiteral("Picture1"));
     board_->setGeometry(twips(480, 120, 4455, 6855));
+    connect(board_, &BoardView::pressed, this, [this] { runInput([this] { game_.Picture1_MouseDown(); }); });
+    // The game pauses by itself when the player turns to another program or minimises the window;
+    // the boxes of the game are its own, and a game under them goes on as ever.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            run([this] { game_.pauseGame(); });
+    });
 
     const QFont scoreFont = designFont(24, true, true);
     auto* label3 = makeLabel(client_, "Label3", twips(4800, 840, 2175, 495),
@@ -239,6 +269,8 @@ void BlocksWindow::showState()
     option1_[game_.Option1Selected == 1 ? 1 : 0]->setChecked(true);
     option2_[game_.Option2Selected == 1 ? 1 : 0]->setChecked(true);
 
+    // A paused game holds its timers with what they have left; the rules start and stop them as ever.
+    holdTimers(game_.Paused);
     follow(timer1_, game_.Timer1);
     follow(timer2_, TimerState{growthInterval(), game_.Timer2.enabled, game_.Timer2.starts});
     follow(timer4_, game_.Timer4);
@@ -282,6 +314,17 @@ bool BlocksWindow::isBoardKey(QObject* watched, QEvent* event) const
     // With the options panel open, the control of the panel that has the focus keeps its keys.
     const QWidget* focus = QApplication::focusWidget();
     return !(frame3_->isVisible() && focus != nullptr && frame3_->isAncestorOf(focus));
+}
+
+void BlocksWindow::changeEvent(QEvent* event)
+{
+    GameWindowFrame::changeEvent(event);
+    const bool minimised = event->type() == QEvent::WindowStateChange && isMinimized();
+    // The focus went to another window that is no box of the game.
+    const bool leftForAnother = event->type() == QEvent::ActivationChange && !isActiveWindow()
+        && QApplication::activeModalWidget() == nullptr;
+    if (minimised || leftForAnother)
+        run([this] { game_.pauseGame(); });
 }
 
 bool BlocksWindow::eventFilter(QObject* watched, QEvent* event)

@@ -10,6 +10,7 @@
 
 class QGroupBox;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -19,7 +20,8 @@ namespace prismvale::blocks::qt {
 class BlocksAccess;
 
 /* The board Picture1: its background, the selector behind the cell views, and the 120 cell views,
-   painted in one go from the rules' views. */
+   painted in one go from the rules' views; while the game is paused, only its background and a
+   line that says so. */
 class BoardView final : public QWidget {
     Q_OBJECT
 public:
@@ -34,11 +36,18 @@ public:
        changes nothing on the board repaints nothing. */
     void showChanges();
 
+signals:
+    /* A mouse button went down on the board. */
+    void pressed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    /* The board of a paused game: "Paused — press P" in the middle. */
+    void paintPaused(QPainter& painter);
+
     const BlocksGame& game_;
     const prismvale::qt::QtPictures& pictures_;
     QPixmap background_;
@@ -46,6 +55,7 @@ private:
     /* What the last paint showed. */
     CellViews drawnCells_{};
     int drawnSelector_ = -1;
+    bool drawnPaused_ = false;
 };
 
 class BlocksWindow final : public common::qt::GameWindowFrame {
@@ -62,6 +72,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /* Minimised, or left for another window than a box of the game: the game pauses. */
+    void changeEvent(QEvent* event) override;
 
 private:
     /* True when key event `event` for `watched` belongs to the board: a key of this window while
@@ -86,8 +98,8 @@ private:
     int forcedGrowthInterval_ = 0; /* ms; 0: the rules decide */
 };
 
-/* The key code the rules know for a Qt key (Left 37, Up 38, Right 39, Down 40, Space 32, letters
-   and digits their upper-case character), or 0 for any other key. */
+/* The key code the rules know for a Qt key (Left 37, Up 38, Right 39, Down 40, Space 32, Pause 19,
+   letters and digits their upper-case character), or 0 for any other key. */
 int keyCode(int qtKey);
 
 }  // namespace prismvale::blocks::qt

@@ -105,6 +105,16 @@ void GameWindowFrame::follow(QTimer* timer, const TimerState& wanted)
     timerOf(timer).follower.follow(wanted);
 }
 
+void GameWindowFrame::holdTimers(bool held)
+{
+    for (const auto& followed : timers_) {
+        if (held)
+            followed->follower.pause();
+        else
+            followed->follower.resume();
+    }
+}
+
 bool GameWindowFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // Keys held while the program was in the background may have been let go there.

@@ -73,6 +73,9 @@ protected:
     QTimer* addTimer(const char* name, TimerFollower::NewInterval rule, std::function<void()> tick);
     /* Keeps `timer` (made by addTimer) in step with the rules' `wanted` state. */
     void follow(QTimer* timer, const TimerState& wanted);
+    /* Holds every timer of the window with the time it has left (a paused game), or lets the held
+       ones run out what they had left. */
+    void holdTimers(bool held);
 
     void closeEvent(QCloseEvent* event) override;
     /* Watches every key of the program (installed on the application): a key pressed in this
