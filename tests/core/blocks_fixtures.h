@@ -82,6 +82,20 @@ inline CellViews viewsOf(const Cells& cells)
     return views;
 }
 
+/* A chain: its Playline holds 2-2-2 and 4-4-4-4-4, and the removal of both brings 4-4-4-4-4 onto
+   it again, from the stacks above; nothing is left free on the Playline, so no refill draws. */
+inline Cells chainBoard()
+{
+    Cells board{};
+    for (int c = 3; c < 8; ++c)
+        setColumn(board, c, c % 2 ? ".....14444....." : ".....54444.....");
+    setColumn(board, 0, ".....1234567...");
+    setColumn(board, 1, ".....2334567...");
+    setColumn(board, 2, ".....3224567...");
+    setPlayline(board, "22244444");
+    return board;
+}
+
 /* Draws that make a random colour of n come out as `code`. */
 inline double drawFor(int code, int n)
 {

@@ -294,14 +294,7 @@ TEST_F(BlocksGameTest, ALineVanishesOnTheNextTimer1TickAndThePlaylineIsRefilledF
 TEST_F(BlocksGameTest, AChainIsScoredByTheRemovalStepAndRemoved300msLater)
 {
     load();
-    Cells board{};
-    for (int c = 3; c < 8; ++c)
-        setColumn(board, c, c % 2 ? ".....14444....." : ".....54444.....");
-    setColumn(board, 0, ".....1234567...");
-    setColumn(board, 1, ".....2334567...");
-    setColumn(board, 2, ".....3224567...");
-    setPlayline(board, "22244444");
-    setBoard(board);
+    setBoard(chainBoard());
 
     game.Control();
     EXPECT_EQ(game.Blockscore, 60) << "4-4-4-4-4 is three windows, 2-2-2 one";

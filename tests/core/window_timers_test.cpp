@@ -13,6 +13,7 @@
 namespace prismvale {
 namespace {
 
+using blocks::fixtures::chainBoard;
 using testing::FakeClock;
 using testing::FakeTimer;
 using NewInterval = TimerFollower::NewInterval;
@@ -32,13 +33,20 @@ struct FollowedTimer {
     TimerFollower follower;
 };
 
+/* A timer the rules started with `interval`, brought in step; returns its wanted state. */
+TimerState startFollowed(FollowedTimer& t, int interval)
+{
+    TimerState wanted{interval, false};
+    wanted.start();
+    t.follower.follow(wanted);
+    return wanted;
+}
+
 TEST(TimerFollower, AStartOfTheRulesRestartsTheCountdownAndEnablingARunningTimerDoesNot)
 {
     FakeClock clock;
     FollowedTimer t(clock);
-    TimerState wanted{300, false};
-    wanted.start();
-    t.follower.follow(wanted);
+    TimerState wanted = startFollowed(t, 300);
     clock.runUntil(200);
 
     // Started again while it runs: nothing changes.
@@ -77,9 +85,7 @@ TEST(TimerFollower, ANewIntervalRestartsAtOnceOrIsTakenUpByTheNextTick)
         SCOPED_TRACE(static_cast<int>(c.rule));
         FakeClock clock;
         FollowedTimer t(clock, c.rule);
-        TimerState wanted{350, false};
-        wanted.start();
-        t.follower.follow(wanted);
+        TimerState wanted = startFollowed(t, 350);
         clock.runUntil(500);
         wanted.interval = 50;
         t.follower.follow(wanted);
@@ -113,19 +119,6 @@ protected:
         timer1.follower.follow(game.Timer1);
         timer2.follower.follow(game.Timer2);
         timer4.follower.follow(game.Timer4);
-    }
-    /* The board of a chain: the check finds two lines, the removal step finds 4-4-4-4-4 again. */
-    static blocks::Cells chainBoard()
-    {
-        using namespace blocks::fixtures;
-        blocks::Cells board{};
-        for (int c = 3; c < 8; ++c)
-            setColumn(board, c, c % 2 ? ".....14444....." : ".....54444.....");
-        setColumn(board, 0, ".....1234567...");
-        setColumn(board, 1, ".....2334567...");
-        setColumn(board, 2, ".....3224567...");
-        setPlayline(board, "22244444");
-        return board;
     }
     void setBoard(const blocks::Cells& board)
     {
@@ -179,9 +172,7 @@ TEST(TimerFollower, APauseHoldsTheCountdownWithWhatItHadLeft)
 {
     FakeClock clock;
     FollowedTimer t(clock);
-    TimerState wanted{300, false};
-    wanted.start();
-    t.follower.follow(wanted);
+    TimerState wanted = startFollowed(t, 300);
     clock.runUntil(1000); // ticks at 300, 600, 900
     t.follower.pause();
     EXPECT_EQ(t.follower.held(), 200);

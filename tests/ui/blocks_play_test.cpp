@@ -44,16 +44,10 @@ private:
     media::SilentAudio silent_;
 };
 
-/* A board whose Playline, turned once by Space, holds 2-2-2 and 4-4-4-4-4, and whose removal
-   brings 4-4-4-4-4 onto it again: a chain of two removals. */
-Cells chainBoard()
+/* The chain of the fixtures, its Playline turned back one cell: Space makes the chain. */
+Cells chainBeforeSpace()
 {
-    Cells board{};
-    for (int c = 3; c < 8; ++c)
-        setColumn(board, c, c % 2 ? ".....14444....." : ".....54444.....");
-    setColumn(board, 0, ".....1234567...");
-    setColumn(board, 1, ".....2334567...");
-    setColumn(board, 2, ".....3224567...");
+    Cells board = chainBoard();
     setPlayline(board, "22444442");
     return board;
 }
@@ -65,6 +59,16 @@ class BlocksPlayTest : public QObject {
 
 private:
     GameSettings settings_;
+
+    /* Shows `window` and gives it the focus, as the player sees it. */
+    static bool showActive(QWidget& window)
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
 
     /* Puts `cells` in play with their pictures. */
     static void setBoard(blocks::qt::BlocksWindow& window, prismvale::qt::QtPictures& pictures, const Cells& cells)
@@ -86,10 +90,9 @@ private slots:
         SlowRemovalAudio& audio = *owned;
         prismvale::qt::QtPlatform platform(PRISMVALE_DATA_DIR, std::move(owned));
         blocks::qt::BlocksWindow window(settings_, platform);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showActive(window));
         auto* timer1 = window.findChild<QTimer*>(QStringLiteral("Timer1"));
-        setBoard(window, platform.pictures, chainBoard());
+        setBoard(window, platform.pictures, chainBeforeSpace());
 
         // Right after each removal step: how long until Timer1's next tick.
         std::vector<int> remaining;
@@ -114,10 +117,7 @@ private slots:
         prismvale::qt::BlocksMenuCommands commands;
         commands.exit = [&] { ++exits; };
         prismvale::qt::buildBlocksMenu(*window.menuBar(), commands);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showActive(window));
         BlocksGame& game = window.game();
         QMenuBar* bar = window.menuBar();
         const auto keyToFocus = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -156,16 +156,10 @@ private slots:
         // A program folder of its own for the high-score file.
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        for (int code = 1; code <= ColourCount; ++code) {
-            const QString name = QString::fromLatin1(pictureFile(code).substr(1));
-            QVERIFY(QFile::copy(QStringLiteral(PRISMVALE_DATA_DIR "/") + name, folder.filePath(name)));
-        }
+        QVERIFY(prismvale::testing::copyBlocksPictures(folder.path()));
         prismvale::qt::QtPlatform platform(folder.path().toStdString(), std::make_unique<media::SilentAudio>());
         blocks::qt::BlocksWindow window(settings_, platform);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showActive(window));
         BlocksGame& game = window.game();
 
         // One free cell left and the growth running: its next tick ends the game.
@@ -215,10 +209,7 @@ private slots:
     {
         auto platform = prismvale::testing::makePlatform();
         blocks::qt::BlocksWindow window(settings_, *platform);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showActive(window));
         BlocksGame& game = window.game();
         auto* timer4 = window.findChild<QTimer*>(QStringLiteral("Timer4"));
         QVERIFY(timer4->isActive());
@@ -261,10 +252,7 @@ private slots:
     {
         auto platform = prismvale::testing::makePlatform();
         blocks::qt::BlocksWindow window(settings_, *platform);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showActive(window));
         BlocksGame& game = window.game();
 
         // A box of the game over it: the game goes on.

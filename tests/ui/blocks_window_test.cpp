@@ -322,10 +322,7 @@ private slots:
         // A program folder of its own for the high-score file.
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        for (int code = 1; code <= ColourCount; ++code) {
-            const QString name = QString::fromLatin1(pictureFile(code).substr(1));
-            QVERIFY(QFile::copy(QStringLiteral(PRISMVALE_DATA_DIR "/") + name, folder.filePath(name)));
-        }
+        QVERIFY(prismvale::testing::copyBlocksPictures(folder.path()));
         prismvale::qt::QtPlatform platform(folder.path().toStdString(), std::make_unique<media::SilentAudio>());
         blocks::qt::BlocksWindow window(settings_, platform);
         window.show();

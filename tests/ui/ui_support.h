@@ -1,6 +1,7 @@
 // Shared set-up of the window tests: offscreen platform, the build folder as program folder.
 #pragma once
 
+#include "game/blocks/blocks_game.h"
 #include "game/ride/qt/ride_window.h"
 #include "media/silent_audio.h"
 #include "ride_fixtures.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -25,6 +27,18 @@ namespace prismvale::testing {
 inline std::unique_ptr<qt::QtPlatform> makePlatform()
 {
     return std::make_unique<qt::QtPlatform>(PRISMVALE_DATA_DIR, std::make_unique<media::SilentAudio>());
+}
+
+/* Makes `folder` a program folder of its own (for a high-score file of the test's own) with the
+   pictures of the Blocks cells; false when one cannot be copied. */
+inline bool copyBlocksPictures(const QString& folder)
+{
+    for (int code = 1; code <= blocks::ColourCount; ++code) {
+        const QString name = QString::fromLatin1(blocks::pictureFile(code).substr(1));
+        if (!QFile::copy(QStringLiteral(PRISMVALE_DATA_DIR "/") + name, folder + QLatin1Char('/') + name))
+            return false;
+    }
+    return true;
 }
 
 /* Folder for screenshots the tests leave behind. */
