@@ -265,6 +265,19 @@ protected:
         }
         return false;
     }
+    /* Waits (at most `limit`) until the output holds `part`; the output lags the mixer by its
+       buffers, so a wave that has just played may not be in the file yet. */
+    std::optional<std::size_t> waitForPart(const std::vector<std::int16_t>& part, std::chrono::seconds limit = 5s) const
+    {
+        const auto giveUp = Clock::now() + limit;
+        for (;;) {
+            if (const auto at = recorded().find(part))
+                return at;
+            if (Clock::now() >= giveUp)
+                return std::nullopt;
+            std::this_thread::sleep_for(20ms);
+        }
+    }
     /* Lets the output run for `time`, then returns its length in samples. */
     std::size_t runFor(std::chrono::milliseconds time) const
     {
@@ -643,8 +656,7 @@ TEST_F(SdlAudioTest, TheDeviceRunsOnlyWhileSomethingPlaysAndAWaveAfterSilenceSta
     const auto before = Clock::now();
     sound.playSync(file("One1.wav"));
     EXPECT_LT(Clock::now() - before, 1s);
-    const Recording out = recorded();
-    const auto at = out.find(wave);
+    const auto at = waitForPart(wave);
     ASSERT_TRUE(at) << "the wave after the silence is not in the output";
     EXPECT_LE(*at, 2u * MixerBufferFrames) << "the wave started " << *at / 2.0 / Rate * 1000 << " ms late";
     std::this_thread::sleep_for(3s);
