@@ -88,24 +88,23 @@ private:
     std::size_t position_ = 0;
 };
 
-/* Walks the events of one track. Returns nullopt when the track is malformed, else whether it
-   sounds a note. */
-std::optional<bool> trackSoundsNote(std::span<const std::uint8_t> track)
+/* Walks the events of one track, handing its messages to `message` (see walkMidi). False when
+   the track is malformed. */
+bool walkTrack(std::span<const std::uint8_t> track, const MidiMessage& message)
 {
     Reader events(track);
-    bool note = false;
     std::uint8_t running = 0;
     while (!events.atEnd()) {
         if (!events.quantity())
-            return std::nullopt;
+            return false;
         const auto first = events.byte();
         if (!first)
-            return std::nullopt;
+            return false;
         if (*first < 0xF0) {
             // A data byte in place of a status repeats the last channel message's status.
             const bool repeated = *first < 0x80;
             if (repeated && running == 0)
-                return std::nullopt;
+                return false;
             const std::uint8_t status = repeated ? running : *first;
             running = status;
             const auto kind = static_cast<std::uint8_t>(status & 0xF0);
@@ -114,10 +113,10 @@ std::optional<bool> trackSoundsNote(std::span<const std::uint8_t> track)
             for (int i = repeated ? 1 : 0; i < dataBytes; ++i) {
                 const auto value = events.byte();
                 if (!value || *value >= 0x80)
-                    return std::nullopt;
+                    return false;
                 data[i] = *value;
             }
-            note = note || (kind == 0x90 && data[1] > 0);
+            message(status, data[0], data[1]);
             continue;
         }
         running = 0;
@@ -125,18 +124,19 @@ std::optional<bool> trackSoundsNote(std::span<const std::uint8_t> track)
             const auto type = events.byte();
             const auto length = events.quantity();
             if (!type || !length || !events.skip(*length))
-                return std::nullopt;
+                return false;
             if (*type == 0x2F)
-                return note;
+                return true;
         } else if (*first == 0xF0 || *first == 0xF7) {
             const auto length = events.quantity();
             if (!length || !events.skip(*length))
-                return std::nullopt;
+                return false;
+            message(0xF0, 0, 0);
         } else {
-            return std::nullopt;
+            return false;
         }
     }
-    return note;
+    return true;
 }
 
 void putLittle(std::vector<std::uint8_t>& out, std::uint32_t value, int count)
@@ -147,7 +147,7 @@ void putLittle(std::vector<std::uint8_t>& out, std::uint32_t value, int count)
 
 }  // namespace
 
-bool isPlayableMidi(std::span<const std::uint8_t> bytes)
+bool walkMidi(std::span<const std::uint8_t> bytes, const MidiMessage& message)
 {
     Reader file(bytes);
     if (!file.tagIs("MThd"))
@@ -160,7 +160,6 @@ bool isPlayableMidi(std::span<const std::uint8_t> bytes)
     if (!format || *format > 2 || !tracks || *tracks == 0 || !file.big(2) || !file.skip(*headerLength - 6))
         return false;
     int tracksRead = 0;
-    bool note = false;
     while (!file.atEnd() && tracksRead < static_cast<int>(*tracks)) {
         const bool isTrack = file.tagIs("MTrk");
         if (!isTrack && !file.skip(4))
@@ -171,13 +170,20 @@ bool isPlayableMidi(std::span<const std::uint8_t> bytes)
         const auto chunk = file.take(*length);
         if (!isTrack)
             continue;
-        const auto sounds = trackSoundsNote(chunk);
-        if (!sounds)
+        if (!walkTrack(chunk, message))
             return false;
-        note = note || *sounds;
         ++tracksRead;
     }
-    return tracksRead == static_cast<int>(*tracks) && note;
+    return tracksRead == static_cast<int>(*tracks);
+}
+
+bool isPlayableMidi(std::span<const std::uint8_t> bytes)
+{
+    bool note = false;
+    const bool wellFormed = walkMidi(bytes, [&](std::uint8_t status, std::uint8_t, std::uint8_t velocity) {
+        note = note || ((status & 0xF0) == 0x90 && velocity > 0);
+    });
+    return wellFormed && note;
 }
 
 bool isSoundFont(std::span<const std::uint8_t> header)

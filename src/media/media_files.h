@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,15 @@ inline constexpr std::size_t MidiFileLimit = 4u << 20;
    SoundFont must be an ordinary file that starts like one. Neither is ever waited for (a FIFO or
    a device is refused at once). Nothing when the tune cannot sound. */
 std::optional<std::vector<std::uint8_t>> readTune(const std::string& fileName, const std::string& soundFont);
+
+/* A message of a MIDI file: its status byte, then its one or two data bytes (the second 0 when it has
+   one). A system-exclusive message comes as status 0xF0 alone. */
+using MidiMessage = std::function<void(std::uint8_t status, std::uint8_t first, std::uint8_t second)>;
+
+/* Hands every channel and system-exclusive message of the Standard MIDI File `bytes` to `message`,
+   track by track, each up to its end-of-track event. False, midway, when the file is not
+   well-formed: cut short, a broken chunk, or an event the format does not allow. */
+bool walkMidi(std::span<const std::uint8_t> bytes, const MidiMessage& message);
 
 /* True when `bytes` is a well-formed Standard MIDI File that sounds at least one note (a note-on
    with a non-zero velocity). A file that is cut short, has a broken chunk or an event the format

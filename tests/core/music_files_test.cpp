@@ -2,6 +2,8 @@
 // made in memory.
 #include "media/media_files.h"
 
+#include "midi_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,39 +14,6 @@
 
 namespace prismvale::media {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes tagged(const std::string& tag, const Bytes& body)
-{
-    Bytes out(tag.begin(), tag.end());
-    const auto n = static_cast<std::uint32_t>(body.size());
-    for (int shift : {24, 16, 8, 0})
-        out.push_back(static_cast<std::uint8_t>(n >> shift));
-    out.insert(out.end(), body.begin(), body.end());
-    return out;
-}
-
-/* A MIDI file of the given track bodies; the header says `tracks.size()` tracks. */
-Bytes midi(const std::vector<Bytes>& tracks, std::uint8_t format = 1)
-{
-    Bytes file = tagged("MThd", {0, format, 0, static_cast<std::uint8_t>(tracks.size()), 0x01, 0xE0});
-    for (const Bytes& track : tracks) {
-        const Bytes chunk = tagged("MTrk", track);
-        file.insert(file.end(), chunk.begin(), chunk.end());
-    }
-    return file;
-}
-
-const Bytes EndOfTrack = {0x00, 0xFF, 0x2F, 0x00};
-
-Bytes withEnd(Bytes events)
-{
-    events.insert(events.end(), EndOfTrack.begin(), EndOfTrack.end());
-    return events;
-}
-
-const Bytes OneNote = withEnd({0x00, 0x90, 0x3C, 0x64, 0x83, 0x60, 0x80, 0x3C, 0x00});
 
 TEST(PlayableMidi, TellsATuneFromFilesThatCannotSound)
 {

@@ -3,14 +3,17 @@
 #include "media/sdl/sdl_audio.h"
 
 #include "media/media_files.h"
+#include "media/sound_font.h"
 #include "platform/regular_file.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <fluidsynth.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,6 +30,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -50,7 +54,7 @@ constexpr int PrerollFrames = 1024;
 /* Frames the synthesiser renders at a time. */
 constexpr int RenderFrames = 512;
 /* The synthesiser as the tune needs it: its chords never hold more voices than this, it sounds
-   the same without reverb and chorus, and this gain gives it the level it always had. */
+   the same without chorus, and this gain gives it the level it always had. */
 constexpr int Polyphony = 64;
 constexpr double SynthGain = 1.2;
 
@@ -104,6 +108,153 @@ void quietLibraries()
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(level, nullptr, nullptr);
 }
+
+/* Opens the SoundFont at `path` for reading without ever blocking; -1 when it is no regular file. */
+int openFont(const std::string& path, std::uint64_t& size)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status{};
+    if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        size = static_cast<std::uint64_t>(status.st_size);
+        return fd;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+bool readAt(int fd, std::uint64_t offset, std::span<std::uint8_t> out)
+{
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t n = ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+/* The SoundFont as the synthesiser of a tune reads it: the file with only the presets the tune can
+   select (see cutSoundFont). FluidSynth opens a SoundFont by name, at its load and again whenever a
+   preset's samples are loaded, through callbacks that are told nothing but that name: each view is
+   found by a name of its own, for as long as a synthesiser or the cache holds it. */
+struct FontView {
+    std::string path; /* the SoundFont itself */
+    std::uint64_t fileSize = 0;
+    SoundFontCut cut;
+    std::string name;
+};
+
+class FontViews {
+public:
+    /* The view of `path` cut down to `keep`; null when the file cannot be cut (it is loaded whole). */
+    static std::shared_ptr<FontView> make(const std::string& path, std::span<const Instrument> keep)
+    {
+        auto view = std::make_shared<FontView>();
+        view->path = path;
+        const int fd = openFont(path, view->fileSize);
+        if (fd < 0)
+            return nullptr;
+        auto cut = cutSoundFont([fd](std::uint64_t offset, std::span<std::uint8_t> out) { return readAt(fd, offset, out); },
+                                view->fileSize, keep);
+        ::close(fd);
+        if (!cut)
+            return nullptr;
+        view->cut = std::move(*cut);
+        std::lock_guard lock(mutex_);
+        std::erase_if(views_, [](const auto& entry) { return entry.second.expired(); });
+        view->name = "prismvale-cut-" + std::to_string(++made_) + ":" + path;
+        views_[view->name] = view;
+        return view;
+    }
+
+    /* The SoundFont loader of a synthesiser that reads the views. */
+    static fluid_sfloader_t* loader(fluid_settings_t* settings)
+    {
+        fluid_sfloader_t* loader = new_fluid_defsfloader(settings);
+        if (loader)
+            fluid_sfloader_set_callbacks(loader, &open, &read, &seek, &tell, &close);
+        return loader;
+    }
+
+private:
+    struct Reading {
+        std::shared_ptr<const FontView> view;
+        int fd = -1;
+        std::uint64_t position = 0;
+    };
+
+    static void* open(const char* name)
+    {
+        std::shared_ptr<const FontView> view;
+        {
+            std::lock_guard lock(mutex_);
+            const auto found = views_.find(name);
+            if (found != views_.end())
+                view = found->second.lock();
+        }
+        std::uint64_t size = 0;
+        const int fd = view ? openFont(view->path, size) : -1;
+        // A SoundFont replaced since the cut is not read through it.
+        if (fd < 0 || size != view->fileSize) {
+            if (fd >= 0)
+                ::close(fd);
+            return nullptr;
+        }
+        return new Reading{std::move(view), fd, 0};
+    }
+
+    static int read(void* buffer, fluid_long_long_t count, void* handle)
+    {
+        auto& reading = *static_cast<Reading*>(handle);
+        const FontView& view = *reading.view;
+        if (count < 0 || reading.position + static_cast<std::uint64_t>(count) > view.cut.size())
+            return FLUID_FAILED;
+        std::span<std::uint8_t> out(static_cast<std::uint8_t*>(buffer), static_cast<std::size_t>(count));
+        const std::uint64_t start = reading.position;
+        // The kept part from the file, with the new RIFF length; the rest from the cut.
+        const std::size_t fromFile = static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), view.cut.keptBytes - std::min(start, view.cut.keptBytes)));
+        if (fromFile > 0 && !readAt(reading.fd, start, out.first(fromFile)))
+            return FLUID_FAILED;
+        for (std::uint64_t i = std::max<std::uint64_t>(start, 4); i < std::min<std::uint64_t>(start + out.size(), 8); ++i)
+            out[i - start] = static_cast<std::uint8_t>(view.cut.riffLength >> (8 * (i - 4)));
+        if (fromFile < out.size()) {
+            const std::uint64_t at = start + fromFile - view.cut.keptBytes;
+            std::copy_n(view.cut.presets.begin() + static_cast<std::ptrdiff_t>(at), out.size() - fromFile, out.begin() + static_cast<std::ptrdiff_t>(fromFile));
+        }
+        reading.position += out.size();
+        return FLUID_OK;
+    }
+
+    static int seek(void* handle, fluid_long_long_t offset, int origin)
+    {
+        auto& reading = *static_cast<Reading*>(handle);
+        const auto size = static_cast<fluid_long_long_t>(reading.view->cut.size());
+        const fluid_long_long_t base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? static_cast<fluid_long_long_t>(reading.position) : size;
+        if ((origin != SEEK_SET && origin != SEEK_CUR && origin != SEEK_END) || base + offset < 0 || base + offset > size)
+            return FLUID_FAILED;
+        reading.position = static_cast<std::uint64_t>(base + offset);
+        return FLUID_OK;
+    }
+
+    static fluid_long_long_t tell(void* handle)
+    {
+        return static_cast<fluid_long_long_t>(static_cast<Reading*>(handle)->position);
+    }
+
+    static int close(void* handle)
+    {
+        auto* reading = static_cast<Reading*>(handle);
+        ::close(reading->fd);
+        delete reading;
+        return FLUID_OK;
+    }
+
+    inline static std::mutex mutex_;
+    inline static std::map<std::string, std::weak_ptr<const FontView>> views_;
+    inline static unsigned made_ = 0;
+};
 
 }  // namespace
 
@@ -271,8 +422,11 @@ private:
     bool play(const MusicStart& start);
     /* True when a newer start, or a "Close" of its player, came while `start` was loading. */
     bool superseded(const MusicStart& start);
-    /* A new synthesiser with the SoundFont; null when it cannot be made. */
-    fluid_synth_t* makeSynth();
+    /* A new synthesiser with the SoundFont, through `view` when there is one; null when it cannot
+       be made. */
+    fluid_synth_t* makeSynth(const std::shared_ptr<const FontView>& view);
+    /* The SoundFont cut down to what `tune` can select; null when the whole file is to be loaded. */
+    std::shared_ptr<const FontView> fontFor(const Bytes& tune);
     /* Stops the tune that plays, if any. */
     void dropTune();
     /* Tells the audio thread whether a tune sounds, which keeps the device open. */
@@ -340,12 +494,15 @@ private:
     // Music thread.
     fluid_settings_t* settings_ = nullptr;
     int musicOwner_ = 0;
+    std::vector<Instrument> cutFor_;           /* the instruments of the last cut */
+    std::shared_ptr<const FontView> lastCut_; /* kept for the next start of the same tune */
 
     // The tune that sounds, shared by the music thread and the hook. Each start has a synthesiser
     // of its own, so it begins exactly as the tune's first start did.
     std::mutex hookMutex_;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* tune_ = nullptr;
+    std::shared_ptr<const FontView> synthFont_; /* what synth_ reads its samples through */
     std::vector<std::int16_t> preroll_; /* the tune's first frames, rendered by the music thread */
     std::size_t prerollAt_ = 0;
     bool tuneEnded_ = false;
@@ -499,7 +656,7 @@ void Mixer::setMusicSounding(bool sounding)
     wake_.notify_one();
 }
 
-fluid_synth_t* Mixer::makeSynth()
+fluid_synth_t* Mixer::makeSynth(const std::shared_ptr<const FontView>& view)
 {
     if (!settings_) {
         settings_ = new_fluid_settings();
@@ -510,25 +667,47 @@ fluid_synth_t* Mixer::makeSynth()
         fluid_settings_setint(settings_, "synth.polyphony", Polyphony);
         fluid_settings_setint(settings_, "synth.reverb.active", 1);
         fluid_settings_setint(settings_, "synth.chorus.active", 0);
+        // Banks are chosen as tuneInstruments expects.
+        fluid_settings_setstr(settings_, "synth.midi-bank-select", "gs");
         // Only the instruments a tune selects are read from the SoundFont, when it selects them.
         fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
     }
     fluid_synth_t* synth = new_fluid_synth(settings_);
-    if (synth && fluid_synth_sfload(synth, soundFont_.c_str(), 1) == FLUID_FAILED) {
+    if (!synth)
+        return nullptr;
+    if (view) {
+        if (fluid_sfloader_t* loader = FontViews::loader(settings_))
+            fluid_synth_add_sfloader(synth, loader);
+    }
+    if (fluid_synth_sfload(synth, view ? view->name.c_str() : soundFont_.c_str(), 1) == FLUID_FAILED) {
         delete_fluid_synth(synth);
         return nullptr;
     }
     return synth;
 }
 
+std::shared_ptr<const FontView> Mixer::fontFor(const Bytes& tune)
+{
+    const std::optional<std::vector<Instrument>> instruments = tuneInstruments(tune);
+    if (!instruments)
+        return nullptr;
+    if (!lastCut_ || *instruments != cutFor_) {
+        lastCut_ = FontViews::make(soundFont_, *instruments);
+        cutFor_ = *instruments;
+    }
+    return lastCut_;
+}
+
 void Mixer::dropTune()
 {
     fluid_synth_t* synth = nullptr;
     fluid_player_t* tune = nullptr;
+    std::shared_ptr<const FontView> font;
     {
         std::lock_guard lock(hookMutex_);
         std::swap(synth, synth_);
         std::swap(tune, tune_);
+        std::swap(font, synthFont_);
         preroll_.clear();
     }
     musicOwner_ = 0;
@@ -570,6 +749,7 @@ void Mixer::musicLoop()
             start->failed();
     }
     dropTune();
+    lastCut_.reset();
     if (settings_)
         delete_fluid_settings(settings_);
     settings_ = nullptr;
@@ -585,7 +765,15 @@ bool Mixer::play(const MusicStart& start)
 {
     // Every start begins the tune anew on a synthesiser of its own; the tune before plays on until
     // this one is ready.
-    fluid_synth_t* synth = makeSynth();
+    // The synthesiser builds a structure for every preset of the SoundFont it loads: it is given
+    // only those the tune can select, or the whole file when the tune or the file are out of the
+    // ordinary. A cut that fails to load gives way to the whole file.
+    std::shared_ptr<const FontView> font = fontFor(*start.tune);
+    fluid_synth_t* synth = makeSynth(font);
+    if (!synth && font) {
+        font.reset();
+        synth = makeSynth(font);
+    }
     if (!synth)
         return false;
     fluid_player_t* tune = new_fluid_player(synth);
@@ -612,11 +800,15 @@ bool Mixer::play(const MusicStart& start)
         std::lock_guard lock(hookMutex_);
         synth_ = synth;
         tune_ = tune;
+        synthFont_ = std::move(font);
         preroll_ = std::move(preroll);
         prerollAt_ = 0;
         tuneEnded_ = false;
     }
     musicOwner_ = start.player;
+    // Loading leaves the SoundFont's lists and the tune's parse behind as free blocks of this
+    // thread's heap: their pages go back now.
+    malloc_trim(0);
     setMusicSounding(true);
     post([this] {
         if (!deviceOpen_)
