@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <malloc.h>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -461,6 +462,51 @@ TEST_F(SdlAudioTest, TheTuneSoundsAsItsRecordedPrint)
             EXPECT_NEAR(heard.bands[b], expected->bands[b], 1.5)
                 << "band from " << LowestBand * std::exp2(b / 2.0) << " Hz\n" << heard;
         }
+}
+
+/* The tune `midi` with a system-exclusive message (General MIDI on) at the start of its first track. */
+std::vector<std::uint8_t> withSystemExclusive(std::vector<std::uint8_t> midi)
+{
+    const std::vector<std::uint8_t> message = {0x00, 0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
+    const auto track = std::search(midi.begin(), midi.end(), std::begin("MTrk"), std::end("MTrk") - 1);
+    const auto at = static_cast<std::size_t>(track - midi.begin()) + 4;
+    std::uint32_t length = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        length = (length << 8) | midi.at(at + i);
+    length += static_cast<std::uint32_t>(message.size());
+    for (std::size_t i = 0; i < 4; ++i)
+        midi[at + i] = static_cast<std::uint8_t>(length >> (8 * (3 - i)));
+    midi.insert(midi.begin() + static_cast<std::ptrdiff_t>(at + 4), message.begin(), message.end());
+    return midi;
+}
+
+TEST_F(SdlAudioTest, TheSynthesiserHoldsOnlyTheTunesInstrumentsAndAnUnusualTuneStillGetsThemAll)
+{
+    std::ifstream in(DataFolder + "/Mid3.mid", std::ios::binary);
+    const std::vector<std::uint8_t> tune((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    writeFile(file("Exclusive.mid"), withSystemExclusive(tune));
+    SdlAudio& sound = start();
+    ASSERT_TRUE(sound.hasDevice());
+    // The heap the synthesiser holds while the tune plays: the whole General MIDI SoundFont's
+    // presets take some 8 MB of it, the tune's own a small part of that.
+    const auto heldBy = [&](const std::string& name) {
+        const std::size_t before = mallinfo2().uordblks;
+        auto player = sound.createMidiPlayer();
+        EXPECT_TRUE(player->open("Sequencer", name, MidiOptions{}));
+        EXPECT_TRUE(player->play());
+        sound.waitIdle();
+        const std::size_t mark = runFor(100ms);
+        EXPECT_TRUE(waitForSound(mark)) << name << " is not heard";
+        const double held = (static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before)) / (1 << 20);
+        player.reset();
+        sound.waitIdle();
+        return held;
+    };
+    const double cut = heldBy(DataFolder + "/Mid3.mid");
+    // A system-exclusive message could make any channel a drum kit: that tune gets every preset.
+    const double whole = heldBy(file("Exclusive.mid"));
+    EXPECT_LT(cut, 5.5) << "MiB held for the tune";
+    EXPECT_GT(whole, cut + 3.0) << "MiB held for the tune that needs every preset";
 }
 
 TEST_F(SdlAudioTest, MusicFilesThatCannotSoundAreFailures)
