@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Start-up time: exec to the first window mapped under Xvfb, for the game and for an empty Qt window
-# built beside it, alternating runs; prints the medians and their ratio. Fails when a start fails.
+# Start-up time: exec to the first window mapped under Xvfb, for the launcher, the Vuz Ezer window
+# (--vuz-ezer) and the Blocks window (--blocks), and for an empty Qt window with a menu bar built
+# beside the game, in one batch of alternating runs; prints the medians and their ratios to the
+# empty window's. Fails when a start fails.
 # Usage: startup.sh <map_timer> <prismvale> <empty_window> [runs]
 set -u
 map_timer=$1
@@ -15,9 +17,14 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 map_time "$e2e_tmp/warm" "$map_timer" "$empty" && map_time "$e2e_tmp/warm" "$map_timer" "$game"   # warm the file cache
 for _ in $(seq 1 "$runs"); do
   map_time "$e2e_tmp/empty" "$map_timer" "$empty"
-  map_time "$e2e_tmp/game" "$map_timer" "$game"
+  map_time "$e2e_tmp/launcher" "$map_timer" "$game"
+  map_time "$e2e_tmp/vuz-ezer" "$map_timer" "$game" --vuz-ezer
+  map_time "$e2e_tmp/blocks" "$map_timer" "$game" --blocks
 done
-median_of "$e2e_tmp/game" game_ms
 median_of "$e2e_tmp/empty" empty_ms
-echo "start-up to first window, median of $runs runs: prismvale ${game_ms} ms, empty Qt window ${empty_ms} ms," \
-  "ratio $(awk -v g="$game_ms" -v e="$empty_ms" 'BEGIN {printf "%.2f", g / e}')"
+line="start-up to first window, median of $runs runs: empty Qt window with a menu bar ${empty_ms} ms"
+for start in launcher vuz-ezer blocks; do
+  median_of "$e2e_tmp/$start" ms
+  line+=", $start ${ms} ms ($(awk -v g="$ms" -v e="$empty_ms" 'BEGIN {printf "%.2f", g / e}')x)"
+done
+echo "$line"

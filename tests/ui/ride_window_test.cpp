@@ -345,10 +345,44 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(folder.filePath("fifo.bmp")).constData(), 0600) == 0);
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.filePath("zero.bmp")));
 
+        const std::vector<std::string> bad = {"cut.bmp", "empty.bmp", "garbage.bmp", "huge.bmp", "fifo.bmp", "zero.bmp", "missing.bmp"};
+        // Loaded as the window asks, and read ahead on another thread first: the same answers.
+        for (const bool ahead : {false, true}) {
+            qt::QtPictures pictures(folder.path().toStdString());
+            if (ahead) {
+                std::vector<std::string> all = bad;
+                all.push_back("whole.bmp");
+                pictures.preload(all);
+            }
+            QVERIFY(pictures.load("whole.bmp") != NoPicture);
+            for (const std::string& name : bad)
+                QVERIFY2(pictures.load(name) == NoPicture, name.c_str());
+        }
+    }
+
+    void aPictureReadAheadThatChangedMeanwhileIsReadAnew()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath("tile.bmp");
+        QVERIFY(QFile::copy(QStringLiteral(PRISMVALE_DATA_DIR "/Red.bmp"), path));
+        QVERIFY(QFile::copy(QStringLiteral(PRISMVALE_DATA_DIR "/Green.bmp"), folder.filePath("other.bmp")));
         qt::QtPictures pictures(folder.path().toStdString());
-        QVERIFY(pictures.load("whole.bmp") != NoPicture);
-        for (const char* name : {"cut.bmp", "empty.bmp", "garbage.bmp", "huge.bmp", "fifo.bmp", "zero.bmp", "missing.bmp"})
-            QVERIFY2(pictures.load(name) == NoPicture, name);
+        pictures.preload({"tile.bmp", "other.bmp"});
+        // The load of one picture of the batch waits for all of it: the tile has been read.
+        QVERIFY(pictures.load("other.bmp") != NoPicture);
+        // The player puts another picture in its place before the window asks for it.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::copy(QStringLiteral(PRISMVALE_DATA_DIR "/Blue.bmp"), path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        file.close();
+        const PictureId id = pictures.load("tile.bmp");
+        QVERIFY(id != NoPicture);
+        const QImage blue(QStringLiteral(PRISMVALE_DATA_DIR "/Blue.bmp"));
+        QCOMPARE(pictures.pixmap(id, 1.0).toImage().convertToFormat(QImage::Format_RGB32),
+                 blue.convertToFormat(QImage::Format_RGB32));
     }
 
     void theLastMoveLeadsThroughTheNameBoxAndTheListToANewGame()

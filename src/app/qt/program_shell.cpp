@@ -68,6 +68,20 @@ void sizeForClient(QMainWindow& window, double clientWidth, double clientHeight)
 
 }  // namespace
 
+std::vector<std::string> boardPictures(Screen game)
+{
+    std::vector<std::string> pictures;
+    if (game == Screen::VuzEzer) {
+        pictures.emplace_back(ride::BackgroundFile);
+        for (int code = 1; code <= 9; ++code)
+            pictures.emplace_back(ride::pictureFile(code));
+    } else {
+        for (int code = 1; code <= 7; ++code)
+            pictures.emplace_back(blocks::pictureFile(code));
+    }
+    return pictures;
+}
+
 void placeGameWindow(QWidget& window, double clientLeft, double clientTop)
 {
     window.move(toPixels(clientLeft - 60), toPixels(clientTop - 630));
@@ -132,6 +146,8 @@ void ProgramShell::closeLauncher()
 
 void ProgramShell::showGame(Screen game)
 {
+    // The board's pictures are decoded on another thread while the window is built.
+    platform_.pictures.preload(boardPictures(game));
     QMainWindow* window = game == Screen::VuzEzer ? buildRideWindow() : buildBlocksWindow();
     if (!window) {
         endProgram();

@@ -11,6 +11,8 @@
 #include <QPointer>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace prismvale::qt {
 
@@ -62,5 +64,8 @@ private:
 /* Places a game window so that it sits where its design puts it: the design's client point minus
    the design frame (60 twips of border, 630 of title bar and menu bar). */
 void placeGameWindow(QWidget& window, double clientLeft, double clientTop);
+
+/* The picture files of a game's board, which are read ahead while its window is built. */
+std::vector<std::string> boardPictures(Screen game);
 
 }  // namespace prismvale::qt

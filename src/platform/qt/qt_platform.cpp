@@ -44,6 +44,46 @@ QPixmap loadCompanion(const QString& path, QSize baseSize)
 
 }  // namespace
 
+QtPictures::Decoded QtPictures::decode(const QString& path)
+{
+    Decoded decoded;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > static_cast<qint64>(MaxPictureBytes))
+        return decoded;
+    decoded.modified = info.lastModified();
+    decoded.size = info.size();
+    // Read as bytes first: a FIFO or a device put in the file's place is never waited on, and a
+    // bitmap cut short is refused rather than shown half black.
+    std::vector<std::uint8_t> bytes;
+    if (!readRegularFile(path.toStdString(), MaxPictureBytes + 1, bytes).empty() || bytes.size() > MaxPictureBytes
+        || !pictureProblem(bytes).empty())
+        return decoded;
+    decoded.image.loadFromData(bytes.data(), static_cast<int>(bytes.size()));
+    return decoded;
+}
+
+void QtPictures::preload(std::vector<std::string> names)
+{
+    // Pictures already kept are only checked for changes by their load.
+    std::erase_if(names, [this](const std::string& name) { return ids_.contains(name) || preloaded_.contains(name); });
+    std::vector<QString> paths;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        preloadedAt_[names[i]] = i;
+        paths.push_back(QString::fromStdString(dataPath(folder_, names[i])));
+    }
+    if (paths.empty())
+        return;
+    // Qt's image plugins are loaded on that thread: the application object must exist by then.
+    const std::shared_future<std::vector<Decoded>> batch = std::async(std::launch::async, [paths] {
+        std::vector<Decoded> decoded;
+        for (const QString& path : paths)
+            decoded.push_back(decode(path));
+        return decoded;
+    }).share();
+    for (const std::string& name : names)
+        preloaded_[name] = batch;
+}
+
 PictureId QtPictures::load(std::string_view name)
 {
     const QString path = QString::fromStdString(dataPath(folder_, name));
@@ -57,16 +97,18 @@ PictureId QtPictures::load(std::string_view name)
         if (entry.modified == info.lastModified() && entry.size == info.size())
             return found->second;
     }
-    // Read as bytes first: a FIFO or a device put in the file's place is never waited on, and a
-    // bitmap cut short is refused rather than shown half black.
-    std::vector<std::uint8_t> bytes;
-    if (!readRegularFile(path.toStdString(), MaxPictureBytes + 1, bytes).empty() || bytes.size() > MaxPictureBytes
-        || !pictureProblem(bytes).empty())
+    // A picture read ahead counts while its file is as it was then.
+    Decoded decoded;
+    if (const auto early = preloaded_.find(key); early != preloaded_.end()) {
+        decoded = early->second.get()[preloadedAt_.at(key)];
+        preloaded_.erase(early);
+    }
+    if (decoded.modified != info.lastModified() || decoded.size != info.size())
+        decoded = decode(path);
+    if (decoded.image.isNull())
         return NoPicture;
-    QImage image;
-    if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size())) || image.isNull())
-        return NoPicture;
-    Entry entry{info.lastModified(), info.size(), QPixmap::fromImage(image), {}};
+    const QImage& image = decoded.image;
+    Entry entry{decoded.modified, decoded.size, QPixmap::fromImage(image), {}};
     if (qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0)
         entry.pixmap2x = loadCompanion(companionName(path), image.size());
     if (found != ids_.end()) {

@@ -9,11 +9,13 @@
 
 #include <QDateTime>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -31,6 +33,10 @@ public:
     explicit QtPictures(std::string folder) : folder_(std::move(folder)) {}
 
     PictureId load(std::string_view name) override;
+    /* Starts reading and decoding those of the pictures `names` that are not kept yet on a thread
+       of their own, so a window being built meanwhile waits less for them: a load of each takes the
+       result if the file is still as it was read, and reads it anew otherwise. */
+    void preload(std::vector<std::string> names);
     /* The decoded picture of `id` for the application's screens; a null pixmap for NoPicture. */
     const QPixmap& pixmap(PictureId id) const;
     /* The decoded picture of `id` for a paint device of `ratio` device pixels to the pixel: the
@@ -44,7 +50,19 @@ private:
         QPixmap pixmap;
         QPixmap pixmap2x; /* null when there is no companion */
     };
+    /* A picture as read and decoded: the file's time and size when read, its image (null when it
+       cannot be shown). */
+    struct Decoded {
+        QDateTime modified;
+        qint64 size = -1;
+        QImage image;
+    };
+    /* Reads and decodes the picture file at `path`. */
+    static Decoded decode(const QString& path);
+
     std::string folder_;
+    std::unordered_map<std::string, std::shared_future<std::vector<Decoded>>> preloaded_; /* name: all of its batch */
+    std::unordered_map<std::string, std::size_t> preloadedAt_;                            /* name: its place in the batch */
     std::vector<Entry> entries_; /* entry of id n at n - 1 */
     std::unordered_map<std::string, PictureId> ids_;
     QPixmap none_;

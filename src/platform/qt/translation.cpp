@@ -178,6 +178,9 @@ QString localizedDocument(const QString& path)
 QString rulesText(const std::string& english)
 {
     const QString text = QString::fromStdString(english);
+    // In English the rules' texts stand as they are.
+    if (chosenLanguage.isEmpty())
+        return text;
     for (const Known& known : knownTexts()) {
         if (known.pattern.pattern().isEmpty()) {
             if (text == QString::fromUtf8(known.english))
