@@ -8,17 +8,9 @@ set -u
 game=$1
 seconds=${2:-10}
 source "$(dirname "$0")/../tests/e2e/lib.sh"
+source "$(dirname "$0")/sound_setups.sh"
 start_xvfb
 ticks_per_second=$(getconf CLK_TCK)
-
-# "name switches" for every thread of process $1.
-thread_switches() {
-  local task
-  for task in /proc/"$1"/task/*; do
-    awk -v name="$(cat "$task/comm" 2>/dev/null)" -v id="${task##*/}" \
-      '/ctxt_switches/ {n += $2} END {print id, name, n}' "$task/status" 2>/dev/null
-  done
-}
 
 # Starts the game with the given SDL driver, waits for its window, then counts.
 measure() {
