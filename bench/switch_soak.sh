@@ -29,7 +29,7 @@ def figures():
     field = lambda name: next(l.split()[1] for l in status if l.startswith(name + ":"))
     fds = len(os.listdir(f"/proc/{pid}/fd"))
     tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
-    return f"RSS {int(field('VmRSS')) / 1024:.1f} MiB, {fds} file descriptors, {field('Threads')} threads, {tree.count(chr(10))} lines of X window tree"
+    return f"RSS {int(field('VmRSS')) / 1024:.1f} MiB (anonymous {int(field('RssAnon')) / 1024:.1f}), {fds} file descriptors, {field('Threads')} threads, {tree.count(chr(10))} lines of X window tree"
 
 titles = {"Prismvale": "Prismvale 'BLOCKS'", "Prismvale 'BLOCKS'": "Prismvale"}
 menus = {"Prismvale": "g", "Prismvale 'BLOCKS'": "n"}
