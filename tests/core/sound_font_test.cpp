@@ -81,7 +81,7 @@ std::vector<Bytes> headerLists(const std::vector<Header>& headers, bool presets)
         }
         putLittle(names, static_cast<std::uint32_t>(bag), 2);
         if (presets)
-            putLittle(names, 0, 12);
+            names.insert(names.end(), 12, 0);
     };
     for (const Header& header : headers) {
         addHeader(header.name, header.bank, header.program);
@@ -104,7 +104,7 @@ std::vector<Bytes> headerLists(const std::vector<Header>& headers, bool presets)
     addHeader(presets ? "EOP" : "EOI", 0, 0);
     putLittle(bags, static_cast<std::uint32_t>(generator), 2);
     putLittle(bags, static_cast<std::uint32_t>(modulator), 2);
-    putLittle(modulators, 0, 10);
+    modulators.insert(modulators.end(), 10, 0);
     putLittle(generators, 0, 4);
     const std::string p = presets ? "p" : "i";
     return {riffChunk(presets ? "phdr" : "inst", names), riffChunk(p + "bag", bags), riffChunk(p + "mod", modulators),
