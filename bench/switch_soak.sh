@@ -25,6 +25,8 @@ from xclient import Display
 display = Display()
 
 def figures():
+    # The last window's tune has loaded by then, as it has at every other count.
+    time.sleep(1.5)
     status = open(f"/proc/{pid}/status").read().split("\n")
     field = lambda name: next(l.split()[1] for l in status if l.startswith(name + ":"))
     fds = len(os.listdir(f"/proc/{pid}/fd"))
