@@ -509,6 +509,53 @@ TEST_F(SdlAudioTest, TheSynthesiserHoldsOnlyTheTunesInstrumentsAndAnUnusualTuneS
     EXPECT_GT(whole, cut + 3.0) << "MiB held for the tune that needs every preset";
 }
 
+TEST_F(SdlAudioTest, ASoundFontReplacedWhileTheGameRunsIsCutAnew)
+{
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    std::vector<std::uint8_t> font = read(std::string(TimGM6mbSoundFont));
+    writeFile(file("Font.sf2"), font);
+    SdlAudio& sound = start(file("Font.sf2"));
+    auto player = sound.createMidiPlayer();
+    const std::string tune = DataFolder + "/Mid3.mid";
+    ASSERT_TRUE(player->open("Sequencer", tune, MidiOptions{}));
+    ASSERT_TRUE(player->play());
+    ASSERT_TRUE(waitForSound(0));
+    const std::size_t cutHeld = mallinfo2().uordblks;
+
+    // The same instruments with a comment more: a SoundFont of another length.
+    const std::vector<std::uint8_t> comment = {'I', 'C', 'M', 'T', 4, 0, 0, 0, 'n', 'e', 'w', 0};
+    const auto little = [&](std::size_t at) { return font[at] | font[at + 1] << 8 | font[at + 2] << 16 | font[at + 3] << 24; };
+    const auto grow = [&](std::size_t at) {
+        const std::uint32_t length = static_cast<std::uint32_t>(little(at)) + static_cast<std::uint32_t>(comment.size());
+        for (std::size_t i = 0; i < 4; ++i)
+            font[at + i] = static_cast<std::uint8_t>(length >> (8 * i));
+    };
+    ASSERT_TRUE(std::equal(font.begin() + 12, font.begin() + 16, "LIST") && std::equal(font.begin() + 20, font.begin() + 24, "INFO"));
+    const std::size_t infoEnd = 20 + static_cast<std::size_t>(little(16));
+    font.insert(font.begin() + static_cast<std::ptrdiff_t>(infoEnd), comment.begin(), comment.end());
+    grow(4);
+    grow(16);
+    writeFile(file("Font.sf2") + ".new", font);
+    fs::rename(file("Font.sf2") + ".new", file("Font.sf2"));
+
+    // The cut of the file before cannot be read any more: the restart loads the whole file, and the
+    // start after it a cut of the new one.
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_TRUE(player->close());
+        ASSERT_TRUE(player->open("Sequencer", tune, MidiOptions{}));
+        ASSERT_TRUE(player->play());
+        sound.waitIdle();
+        const std::size_t mark = runFor(100ms);
+        EXPECT_TRUE(waitForSound(mark)) << "start " << start << " is not heard";
+    }
+    const double more = (static_cast<double>(mallinfo2().uordblks) - static_cast<double>(cutHeld)) / (1 << 20);
+    EXPECT_LT(more, 1.5) << "MiB more than the first cut held: the new SoundFont was loaded whole again";
+    runUiJobs();
+}
+
 TEST_F(SdlAudioTest, MusicFilesThatCannotSoundAreFailures)
 {
     std::mt19937 random(3);

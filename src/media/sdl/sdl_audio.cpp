@@ -767,10 +767,12 @@ bool Mixer::play(const MusicStart& start)
     // this one is ready.
     // The synthesiser builds a structure for every preset of the SoundFont it loads: it is given
     // only those the tune can select, or the whole file when the tune or the file are out of the
-    // ordinary. A cut that fails to load gives way to the whole file.
+    // ordinary. A cut that fails to load (the file was replaced since) gives way to the whole file.
     std::shared_ptr<const FontView> font = fontFor(*start.tune);
     fluid_synth_t* synth = makeSynth(font);
     if (!synth && font) {
+        // The SoundFont changed since it was cut: the next start cuts it anew.
+        lastCut_.reset();
         font.reset();
         synth = makeSynth(font);
     }
