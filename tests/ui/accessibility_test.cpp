@@ -273,6 +273,20 @@ private slots:
         }
         QCOMPARE(window.game().Playcolumn, 1); // the reading keys move nothing
 
+        // A paused board hides its blocks from the ear as from the eye.
+        QTest::keyClick(&window, Qt::Key_P);
+        QVERIFY(window.game().Paused);
+        const QString paused = QStringLiteral("Paused — press P");
+        QCOMPARE(table->cellAt(7, 1)->text(QAccessible::Name), paused);
+        QCOMPARE(table->cellAt(3, 7)->text(QAccessible::Name), paused);
+        for (const Qt::Key key : {Qt::Key_C, Qt::Key_L}) {
+            QTest::keyClick(&window, key);
+            QCOMPARE(board->text(QAccessible::Description), paused);
+        }
+        QTest::keyClick(&window, Qt::Key_P);
+        QVERIFY(!window.game().Paused);
+        QCOMPARE(table->cellAt(7, 1)->text(QAccessible::Name), QStringLiteral("blue diamond, Playline, column 2"));
+
         // Up brings the black cross into the Playline: a line of three, said with its points.
         QTest::keyClick(&window, Qt::Key_Up);
         QCOMPARE(window.game().Blockscore, 15);

@@ -5,6 +5,7 @@
 
 #include "game/blocks/qt/blocks_window.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace prismvale::blocks::qt {
@@ -21,6 +22,13 @@ constexpr const char* BlockWords[ColourCount] = {
     QT_TRANSLATE_NOOP("prismvale::blocks::qt::BlocksAccess", "green plus"),
     QT_TRANSLATE_NOOP("prismvale::blocks::qt::BlocksAccess", "red triangle"),
 };
+
+/* What a paused board says in place of its blocks: it shows nothing else either, so a pause
+   cannot be used to plan by ear. */
+QString pausedSpeech()
+{
+    return QCoreApplication::translate("Frmblocks", "Paused — press P");
+}
 
 }  // namespace
 
@@ -40,6 +48,8 @@ BlocksAccess::BlocksAccess(const BlocksGame& game, QWidget* board)
 
 QString BlocksAccess::cellText(int row, int column) const
 {
+    if (game_.Paused)
+        return pausedSpeech();
     const QString block = blockSpeech(game_.cells[static_cast<std::size_t>(row * BoardColumns + column)]);
     if (row == PlaylineRow)
         return tr("%1, Playline, column %2").arg(block).arg(column + 1);
@@ -58,6 +68,8 @@ QString BlocksAccess::rowDescription(int row) const
 
 QString BlocksAccess::columnSpeech() const
 {
+    if (game_.Paused)
+        return pausedSpeech();
     const int column = game_.Playcolumn;
     QStringList said;
     int free = 0;
@@ -83,6 +95,8 @@ QString BlocksAccess::columnSpeech() const
 
 QString BlocksAccess::playlineSpeech() const
 {
+    if (game_.Paused)
+        return pausedSpeech();
     QStringList said;
     for (int i = PlaylineFirst; i <= PlaylineLast; ++i)
         said << blockSpeech(game_.cells[static_cast<std::size_t>(i)]);
