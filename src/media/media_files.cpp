@@ -139,12 +139,6 @@ bool walkTrack(std::span<const std::uint8_t> track, const MidiMessage& message)
     return true;
 }
 
-void putLittle(std::vector<std::uint8_t>& out, std::uint32_t value, int count)
-{
-    for (int i = 0; i < count; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 }  // namespace
 
 bool walkMidi(std::span<const std::uint8_t> bytes, const MidiMessage& message)
@@ -227,6 +221,12 @@ std::optional<std::vector<std::uint8_t>> readTune(const std::string& fileName, c
     return tune;
 }
 
+void appendLittle(std::vector<std::uint8_t>& out, std::uint32_t value, int count)
+{
+    for (int i = 0; i < count; ++i)
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
 std::vector<std::uint8_t> makeWave(std::span<const std::int16_t> samples, int channels, int rate)
 {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
@@ -234,21 +234,21 @@ std::vector<std::uint8_t> makeWave(std::span<const std::int16_t> samples, int ch
     out.reserve(44 + dataBytes);
     for (char c : std::string_view("RIFF"))
         out.push_back(static_cast<std::uint8_t>(c));
-    putLittle(out, 36 + dataBytes, 4);
+    appendLittle(out, 36 + dataBytes, 4);
     for (char c : std::string_view("WAVEfmt "))
         out.push_back(static_cast<std::uint8_t>(c));
-    putLittle(out, 16, 4);
-    putLittle(out, 1, 2); // PCM
-    putLittle(out, static_cast<std::uint32_t>(channels), 2);
-    putLittle(out, static_cast<std::uint32_t>(rate), 4);
-    putLittle(out, static_cast<std::uint32_t>(rate * channels * 2), 4);
-    putLittle(out, static_cast<std::uint32_t>(channels * 2), 2);
-    putLittle(out, 16, 2);
+    appendLittle(out, 16, 4);
+    appendLittle(out, 1, 2); // PCM
+    appendLittle(out, static_cast<std::uint32_t>(channels), 2);
+    appendLittle(out, static_cast<std::uint32_t>(rate), 4);
+    appendLittle(out, static_cast<std::uint32_t>(rate * channels * 2), 4);
+    appendLittle(out, static_cast<std::uint32_t>(channels * 2), 2);
+    appendLittle(out, 16, 2);
     for (char c : std::string_view("data"))
         out.push_back(static_cast<std::uint8_t>(c));
-    putLittle(out, dataBytes, 4);
+    appendLittle(out, dataBytes, 4);
     for (std::int16_t sample : samples)
-        putLittle(out, static_cast<std::uint16_t>(sample), 2);
+        appendLittle(out, static_cast<std::uint16_t>(sample), 2);
     return out;
 }
 

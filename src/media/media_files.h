@@ -46,6 +46,10 @@ bool isSoundFont(std::span<const std::uint8_t> header);
    decoder would make room for all the samples the header promises. */
 bool isRiffWave(std::span<const std::uint8_t> bytes);
 
+/* Appends the `count` low bytes of `value` to `out`, the least significant first, as RIFF files
+   store numbers. */
+void appendLittle(std::vector<std::uint8_t>& out, std::uint32_t value, int count);
+
 /* A mono or stereo 16-bit PCM wave file at `rate` samples a second holding `samples`
    (interleaved when stereo). */
 std::vector<std::uint8_t> makeWave(std::span<const std::int16_t> samples, int channels, int rate);

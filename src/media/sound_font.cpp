@@ -76,12 +76,6 @@ void putLittle(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t val
         out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-void appendLittle(std::vector<std::uint8_t>& out, std::uint32_t value, int count)
-{
-    for (int i = 0; i < count; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 bool tagIs(std::span<const std::uint8_t> bytes, std::size_t at, std::string_view tag)
 {
     return bytes.size() >= at + tag.size() && std::equal(tag.begin(), tag.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
@@ -265,10 +259,7 @@ std::optional<SoundFontCut> cutSoundFont(const ReadAt& read, std::uint64_t fileS
     const Copied newInstruments = copyHeaders(instruments, 20, lists[Ibag], lists[Igen], lists[Imod], keptInstruments,
                                               [](std::vector<std::uint8_t>&, std::size_t) {});
 
-    SoundFontCut cut;
-    cut.keptBytes = *presetsAt;
-    std::vector<std::uint8_t>& out = cut.presets;
-    out.insert(out.end(), {'L', 'I', 'S', 'T', 0, 0, 0, 0, 'p', 'd', 't', 'a'});
+    std::vector<std::uint8_t> out = {'L', 'I', 'S', 'T', 0, 0, 0, 0, 'p', 'd', 't', 'a'};
     const std::array<const std::vector<std::uint8_t>*, 8> made = {
         &newPresets.headers,     &newPresets.bags,     &newPresets.modulators,     &newPresets.generators,
         &newInstruments.headers, &newInstruments.bags, &newInstruments.modulators, &newInstruments.generators};
@@ -284,6 +275,9 @@ std::optional<SoundFontCut> cutSoundFont(const ReadAt& read, std::uint64_t fileS
         }
     }
     putLittle(out, 4, static_cast<std::uint32_t>(out.size() - 8), 4);
+    SoundFontCut cut;
+    cut.keptBytes = *presetsAt;
+    cut.presets = std::move(out);
     cut.riffLength = static_cast<std::uint32_t>(cut.size() - 8);
     return cut;
 }

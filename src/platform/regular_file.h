@@ -28,6 +28,15 @@ std::string readRegularFd(FileCalls& calls, int fd, std::size_t limit, std::vect
 std::string readWantedFd(FileCalls& calls, int fd, const std::function<std::size_t(std::span<const std::uint8_t>)>& wanted,
                          std::vector<std::uint8_t>& bytes, std::size_t step = 4096);
 
+/* Opens the file at `path` for reading without ever blocking (a FIFO is not waited on) and
+   returns its descriptor, with its length in `size`; -1 when it cannot be opened or is no
+   regular file (a link to one is followed). The caller closes it. */
+int openRegularFile(const std::string& path, std::uint64_t& size);
+
+/* Reads exactly `out.size()` bytes of the open file `fd` from `offset`; false on an error or when
+   the file ends first. */
+bool readExactlyAt(int fd, std::uint64_t offset, std::span<std::uint8_t> out);
+
 /* Reason given for something that is no regular file: a folder, a FIFO, a device, a socket. */
 std::string notARegularFile(bool folder);
 

@@ -9,11 +9,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <fluidsynth.h>
 #include <malloc.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -109,32 +107,6 @@ void quietLibraries()
         fluid_set_log_function(level, nullptr, nullptr);
 }
 
-/* Opens the SoundFont at `path` for reading without ever blocking; -1 when it is no regular file. */
-int openFont(const std::string& path, std::uint64_t& size)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat status{};
-    if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        size = static_cast<std::uint64_t>(status.st_size);
-        return fd;
-    }
-    if (fd >= 0)
-        ::close(fd);
-    return -1;
-}
-
-bool readAt(int fd, std::uint64_t offset, std::span<std::uint8_t> out)
-{
-    std::size_t done = 0;
-    while (done < out.size()) {
-        const ssize_t n = ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 /* The SoundFont as the synthesiser of a tune reads it: the file with only the presets the tune can
    select (see cutSoundFont). FluidSynth opens a SoundFont by name, at its load and again whenever a
    preset's samples are loaded, through callbacks that are told nothing but that name: each view is
@@ -153,10 +125,10 @@ public:
     {
         auto view = std::make_shared<FontView>();
         view->path = path;
-        const int fd = openFont(path, view->fileSize);
+        const int fd = openRegularFile(path, view->fileSize);
         if (fd < 0)
             return nullptr;
-        auto cut = cutSoundFont([fd](std::uint64_t offset, std::span<std::uint8_t> out) { return readAt(fd, offset, out); },
+        auto cut = cutSoundFont([fd](std::uint64_t offset, std::span<std::uint8_t> out) { return readExactlyAt(fd, offset, out); },
                                 view->fileSize, keep);
         ::close(fd);
         if (!cut)
@@ -195,7 +167,7 @@ private:
                 view = found->second.lock();
         }
         std::uint64_t size = 0;
-        const int fd = view ? openFont(view->path, size) : -1;
+        const int fd = view ? openRegularFile(view->path, size) : -1;
         // A SoundFont replaced since the cut is not read through it.
         if (fd < 0 || size != view->fileSize) {
             if (fd >= 0)
@@ -215,7 +187,7 @@ private:
         const std::uint64_t start = reading.position;
         // The kept part from the file, with the new RIFF length; the rest from the cut.
         const std::size_t fromFile = static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), view.cut.keptBytes - std::min(start, view.cut.keptBytes)));
-        if (fromFile > 0 && !readAt(reading.fd, start, out.first(fromFile)))
+        if (fromFile > 0 && !readExactlyAt(reading.fd, start, out.first(fromFile)))
             return FLUID_FAILED;
         for (std::uint64_t i = std::max<std::uint64_t>(start, 4); i < std::min<std::uint64_t>(start + out.size(), 8); ++i)
             out[i - start] = static_cast<std::uint8_t>(view.cut.riffLength >> (8 * (i - 4)));
